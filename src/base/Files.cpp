@@ -1,0 +1,38 @@
+#include "base/Files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/Errors.h"
+#include "format/Ansi.h"
+#include "platform/SystemError.h"
+
+namespace bobinix {
+
+std::filesystem::path nativePath(std::string_view ansiPath) {
+  const std::string utf8 = ansiToUtf8(ansiPath);
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string ansiPath(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return utf8ToAnsi(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+std::string readFile(std::string_view name) {
+  const std::filesystem::path path = nativePath(name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw EFileError::cannotOpen(name, ansi("É uma pasta, não um arquivo."));
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad())
+    throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
+  return std::move(content).str();
+}
+
+}  // namespace bobinix

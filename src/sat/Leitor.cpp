@@ -1,0 +1,302 @@
+#include "sat/Leitor.h"
+
+#include <charconv>
+#include <limits>
+
+#include "base/Errors.h"
+#include "base/Files.h"
+#include "format/Ansi.h"
+#include "format/Convert.h"
+#include "format/Strings.h"
+
+namespace bobinix {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// Case-insensitive search; `needle` is already upper-cased.
+size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0) {
+  if (needle.empty()) return from <= hay.size() ? from : npos;
+  const char first = needle.front();
+  for (size_t i = from; i + needle.size() <= hay.size(); ++i) {
+    if (upperAnsi(hay[i]) != first) continue;
+    size_t k = 1;
+    while (k < needle.size() && upperAnsi(hay[i + k]) == needle[k]) ++k;
+    if (k == needle.size()) return i;
+  }
+  return npos;
+}
+
+// Position and length of the first closing tag "</end>", else "</end:".
+struct Closing {
+  size_t pos = npos;
+  size_t length = 0;
+};
+
+Closing findClosing(std::string_view text, std::string_view end) {
+  const std::string exact = "</" + std::string(end) + ">";
+  if (const size_t pos = text.find(exact); pos != npos) return {pos, exact.size()};
+  const std::string prefixed = "</" + std::string(end) + ":";
+  if (const size_t pos = text.find(prefixed); pos != npos) return {pos, prefixed.size()};
+  return {};
+}
+
+size_t findStart(std::string_view text, std::string_view start) {
+  for (const char* suffix : {">", " ", ":"}) {
+    if (const size_t pos = text.find("<" + std::string(start) + suffix); pos != npos) return pos;
+  }
+  return npos;
+}
+
+// A strictly numeric part of a date or time at a 1-based position.
+int datePart(std::string_view text, size_t position, size_t length, bool& ok) {
+  if (position - 1 + length > text.size()) {
+    ok = false;
+    return 0;
+  }
+  const std::string_view digits = text.substr(position - 1, length);
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || value < 0) ok = false;
+  return value;
+}
+
+struct DateLayout {
+  size_t year, month, day, hour, minute, second;  // 1-based; 0 = not in the text
+};
+
+DateLayout layoutOf(TipoCampo tipo, std::string_view content) {
+  switch (tipo) {
+    case TipoCampo::ctData:
+      return {1, 6, 9, 0, 0, 0};
+    case TipoCampo::ctDataHora:
+      return content.find('/') != npos ? DateLayout{7, 4, 1, 11, 14, 17}
+                                       : DateLayout{1, 6, 9, 12, 15, 18};
+    case TipoCampo::ctHora:
+      return {0, 0, 0, 1, 4, 7};
+    case TipoCampo::ctDataCompacta:
+      return {1, 5, 7, 0, 0, 0};
+    case TipoCampo::ctHoraCompacta:
+      return {0, 0, 0, 1, 3, 5};
+    case TipoCampo::ctDataBR:
+      return {7, 4, 1, 0, 0, 0};
+    default:
+      return {1, 5, 7, 9, 11, 13};  // ctDataHoraCompacta
+  }
+}
+
+EConvertError dateError(TipoCampo tipo, std::string_view content) {
+  switch (tipo) {
+    case TipoCampo::ctHora:
+    case TipoCampo::ctHoraCompacta:
+      return EConvertError::invalidTime(content);
+    case TipoCampo::ctDataHora:
+    case TipoCampo::ctDataHoraCompacta:
+      return EConvertError::invalidDateTime(content);
+    default:
+      return EConvertError::invalidDate(content);
+  }
+}
+
+DateTime readDateTime(TipoCampo tipo, std::string_view content) {
+  const DateLayout layout = layoutOf(tipo, content);
+  bool ok = true;
+  DateTime date = 0;
+  DateTime time = 0;
+  if (layout.year != 0) {
+    const int y = datePart(content, layout.year, 4, ok);
+    const int m = datePart(content, layout.month, 2, ok);
+    const int d = datePart(content, layout.day, 2, ok);
+    ok = ok && tryEncodeDate(y, m, d, date);
+  }
+  if (layout.hour != 0) {
+    const int h = datePart(content, layout.hour, 2, ok);
+    const int n = datePart(content, layout.minute, 2, ok);
+    const int s = datePart(content, layout.second, 2, ok);
+    ok = ok && tryEncodeTime(h, n, s, 0, time);
+  }
+  if (!ok) throw dateError(tipo, content);
+  return date < 0 ? date - time : date + time;
+}
+
+FieldValue readInteger(std::string_view content) {
+  std::string digits;
+  for (const char c : content) {
+    if (isDigit(c)) digits += c;
+  }
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() ? value : 0;
+}
+
+}  // namespace
+
+const std::string& TLeitor::Nivel(int nivel) const {
+  return nivel <= 0 ? Arquivo : niveis_.at(static_cast<size_t>(nivel));
+}
+
+bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
+  const std::string content = readFile(nomeArquivo);
+  // As a list of lines: every line break becomes CR LF, the last one is dropped.
+  std::string joined;
+  joined.reserve(content.size() + content.size() / 32);
+  for (size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+      if (i + 1 < content.size()) joined += "\r\n";
+    } else {
+      joined += c;
+    }
+  }
+  Arquivo = std::move(joined);
+  return true;
+}
+
+std::string TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim,
+                                 int ocorrencia) {
+  if (nivel < 1 || nivel > kNiveis) throw Exception(ansi("Nível de grupo inválido"));
+  const std::string start = trim(tag);
+  std::string end = trim(tagFim);
+  if (end.empty()) end = start;
+
+  std::string_view text = Nivel(nivel - 1);
+  grupo_.clear();
+
+  const std::string exactClosing = "</" + end + ">";
+  for (int i = 1; i < ocorrencia; ++i) {
+    const size_t pos = text.find(exactClosing);
+    text = pos == npos ? std::string_view() : text.substr(pos + exactClosing.size());
+  }
+
+  const Closing closing = findClosing(text, end);
+  if (closing.pos == npos) return {};
+  text = text.substr(0, closing.pos + closing.length + 1);
+
+  const size_t begin = findStart(text, start);
+  if (begin == npos || begin > closing.pos) return {};
+  text = text.substr(begin);
+
+  const size_t closingPos = closing.pos - begin;
+  const size_t closeBracket = text.find('>', closingPos);
+  std::string group = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
+  niveis_[static_cast<size_t>(nivel)] = group;
+  grupo_ = std::move(group);
+  return grupo_;
+}
+
+FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
+                            std::string_view tagParada) const {
+  const std::string name = upperAnsi(trim(tag));
+  const std::string opening = "<" + name + ">";
+  const size_t p = findNoCase(grupo_, opening);
+  size_t q = p;
+  if (const std::string stop = upperAnsi(trim(tagParada)); !stop.empty()) {
+    if (const size_t pos = findNoCase(grupo_, "<" + stop + ">"); pos != npos) q = pos;
+  }
+
+  std::string content;
+  if (p != npos && q >= p) {
+    const size_t from = p + opening.size();
+    const size_t closing = findNoCase(grupo_, "</" + name + ">");
+    if (closing != npos && closing > from)
+      content = trim(std::string_view(grupo_).substr(from, closing - from));
+  }
+
+  switch (tipo) {
+    case TipoCampo::ctTexto:
+      return DecodificaEntidades(content);
+    case TipoCampo::ctTextoBruto:
+      return content;
+    case TipoCampo::ctInteiro:
+      return readInteger(content);
+    case TipoCampo::ctDecimal:
+      return content.empty() ? FieldValue() : FieldValue(TextoParaNumeroPadrao(content, 0));
+    case TipoCampo::ctData:
+    case TipoCampo::ctDataHora:
+    case TipoCampo::ctHora:
+    case TipoCampo::ctDataCompacta:
+    case TipoCampo::ctHoraCompacta:
+    case TipoCampo::ctDataBR:
+    case TipoCampo::ctDataHoraCompacta:
+      return content.empty() ? FieldValue() : FieldValue(readDateTime(tipo, content));
+  }
+  throw Exception("Tag <" + name + ansi("> com conteúdo inválido. ") + content);
+}
+
+std::string TLeitor::LeAtributo(std::string_view atributo, std::string_view tag) const {
+  const std::string name = trim(atributo);
+  if (name.empty()) return {};
+  const std::string tagName = trim(tag);
+
+  const auto findAttribute = [&](size_t from) -> std::pair<size_t, size_t> {
+    if (endsWith(name, "=")) return {grupo_.find(name, from), name.size()};
+    if (const size_t pos = grupo_.find(name + "=", from); pos != npos) return {pos, name.size()};
+    return {grupo_.find(name + " ", from), name.size()};
+  };
+
+  auto [pos, length] = findAttribute(0);
+  if (!tagName.empty()) {
+    if (const size_t t = grupo_.find(tagName); t != npos && pos != npos && pos < t) {
+      std::tie(pos, length) = findAttribute(t);
+    }
+  }
+  if (pos == npos) return {};
+
+  const std::string rest = trim(std::string_view(grupo_).substr(pos + length));
+  const size_t doubleQuote = rest.find('"');
+  const size_t apostrophe = rest.find('\'');
+  const char quote = (apostrophe != npos && apostrophe < doubleQuote) ? '\'' : '"';
+  const size_t open = rest.find(quote);
+  if (open == npos) return {};
+  const std::string value = trimLeft(std::string_view(rest).substr(open + 1));
+  const size_t close = value.find(quote);
+  if (close == npos || close == 0) return {};
+  return DecodificaEntidades(value.substr(0, close));
+}
+
+std::string TLeitor::LeCNPJouCPF(std::string_view tagParada) const {
+  std::string documento = LeCampo(TipoCampo::ctTexto, "CNPJ", tagParada).asString();
+  if (trim(documento).empty()) documento = LeCampo(TipoCampo::ctTexto, "CPF", tagParada).asString();
+  return documento;
+}
+
+std::string TLeitor::DecodificaEntidades(std::string_view texto) {
+  std::string s(texto);
+  replaceAllInPlace(s, "&amp;", "&");
+  replaceAllInPlace(s, "&lt;", "<");
+  replaceAllInPlace(s, "&gt;", ">");
+  replaceAllInPlace(s, "&quot;", "\"");
+  replaceAllInPlace(s, "&#39;", "'");
+
+  // Hexadecimal references, left to right; what a reference produces is
+  // final, so nothing is decoded twice.
+  std::string out;
+  out.reserve(s.size());
+  size_t from = 0;
+  for (size_t at = s.find("&#x"); at != npos; at = s.find("&#x", from)) {
+    out.append(s, from, at - from);
+    const size_t semicolon = s.find(';', at);
+    const size_t digitsEnd = semicolon == npos ? s.size() : semicolon;
+    const std::string digits = s.substr(at + 3, digitsEnd - at - 3);
+    out += HexParaTexto(digits).value_or(digits);
+    from = semicolon == npos ? s.size() : semicolon + 1;
+  }
+  out.append(s, from, npos);
+  return trim(out);
+}
+
+std::optional<std::string> TLeitor::HexParaTexto(std::string_view texto) {
+  const std::string digits = trim(texto);
+  std::string out;
+  for (size_t i = 0; i + 1 < digits.size(); i += 2) {
+    unsigned value = 0;
+    const char* first = digits.data() + i;
+    const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+    if (error != std::errc() || end != first + 2) return std::nullopt;
+    out += static_cast<char>(value);
+  }
+  return out;
+}
+
+}  // namespace bobinix

@@ -1,0 +1,74 @@
+#pragma once
+
+// TLeitor: the text-based XML reader under every document reader. It builds
+// no tree: it cuts the text of a group out by its start and end tags and
+// reads fields, attributes and the CNPJ/CPF pair out of the group last cut.
+// Matching is purely textual (no namespaces, CDATA or comments).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sat/FieldValue.h"
+
+namespace bobinix {
+
+enum class TipoCampo {
+  ctTexto,
+  ctInteiro,
+  ctData,
+  ctDataHora,
+  ctTextoBruto,
+  ctDecimal,
+  ctHora,
+  ctDataCompacta,
+  ctHoraCompacta,
+  ctDataBR,
+  ctDataHoraCompacta
+};
+
+class TLeitor {
+ public:
+  static constexpr int kNiveis = 10;
+
+  // The whole XML text being read; readers may replace it for a while.
+  std::string Arquivo;
+
+  // The group cut out by the last successful ExtraiGrupo, tags included.
+  const std::string& Grupo() const { return grupo_; }
+  void SetGrupo(std::string grupo) { grupo_ = std::move(grupo); }
+  // Slot `nivel` (1 to 10): the group last cut out at that level.
+  const std::string& Nivel(int nivel) const;
+
+  // Loads a file as text lines joined by CR LF; EFileError when unreadable.
+  bool LeArquivo(const std::string& nomeArquivo);
+
+  // Cuts out the `ocorrencia`-th group `tag` inside the group of level
+  // nivel - 1 (level 1 searches Arquivo). Empty when absent, in which case
+  // Grupo is emptied and the level's slot keeps what it held.
+  std::string ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim = {},
+                          int ocorrencia = 1);
+
+  // The content of field `tag` inside Grupo, converted by kind. Field tags
+  // match in any letter case. A present but impossible date or time raises
+  // EConvertError.
+  FieldValue LeCampo(TipoCampo tipo, std::string_view tag, std::string_view tagParada = {}) const;
+
+  // The entity-decoded value of an attribute inside Grupo, or empty text.
+  std::string LeAtributo(std::string_view atributo, std::string_view tag = {}) const;
+
+  // The CNPJ of Grupo, or its CPF when the CNPJ is blank.
+  std::string LeCNPJouCPF(std::string_view tagParada = {}) const;
+
+  // The five XML entities and hexadecimal character references, decoded once; trimmed.
+  static std::string DecodificaEntidades(std::string_view texto);
+  // Pairs of hexadecimal digits to 8-bit characters; nothing when a pair is not hex.
+  static std::optional<std::string> HexParaTexto(std::string_view texto);
+
+ private:
+  std::string grupo_;
+  std::array<std::string, kNiveis + 1> niveis_;
+};
+
+}  // namespace bobinix
