@@ -1,0 +1,49 @@
+// Reading 200 fields out of a 1 MB document: the reader's cost must follow
+// the groups it works on, not the size of the whole document.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "sat/Leitor.h"
+
+namespace bobinix {
+namespace {
+
+std::string megabyteDocument() {
+  std::string xml = "<CFe><infCFe Id=\"CFe1\" versao=\"0.07\"><ide><cUF>35</cUF>";
+  for (int i = 0; i < 100; ++i) {
+    xml += "<f" + std::to_string(i) + ">valor &amp; " + std::to_string(i) + "</f" +
+           std::to_string(i) + ">";
+  }
+  xml += "</ide>";
+  for (int item = 1; xml.size() < 1024 * 1024; ++item) {
+    xml += "<det nItem=\"" + std::to_string(item) +
+           "\"><prod><cProd>7891234567895</cProd><xProd>PRODUTO DE TESTE</xProd>"
+           "<qCom>1.0000</qCom><vUnCom>2.50</vUnCom><vProd>2.50</vProd></prod></det>";
+  }
+  xml += "<total><vCFe>10.00</vCFe>";
+  for (int i = 0; i < 100; ++i) {
+    xml += "<t" + std::to_string(i) + ">" + std::to_string(i) + ".50</t" + std::to_string(i) + ">";
+  }
+  return xml + "</total></infCFe></CFe>";
+}
+
+void BM_TwoHundredFieldsOfAMegabyte(benchmark::State& state) {
+  TLeitor leitor;
+  leitor.Arquivo = megabyteDocument();
+  for (auto _ : state) {
+    leitor.ExtraiGrupo(1, "ide");
+    for (int i = 0; i < 100; ++i) {
+      benchmark::DoNotOptimize(leitor.LeCampo(TipoCampo::ctTexto, "f" + std::to_string(i)));
+    }
+    leitor.ExtraiGrupo(1, "total");
+    for (int i = 0; i < 100; ++i) {
+      benchmark::DoNotOptimize(leitor.LeCampo(TipoCampo::ctDecimal, "t" + std::to_string(i)));
+    }
+  }
+  state.SetLabel(std::to_string(leitor.Arquivo.size()) + " bytes");
+}
+BENCHMARK(BM_TwoHundredFieldsOfAMegabyte)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bobinix
