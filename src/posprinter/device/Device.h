@@ -1,0 +1,141 @@
+#pragma once
+
+// The driver's output port: a port name typed by the user becomes a file, a
+// serial port, a parallel port, a TCP printer, a spooler queue taking raw
+// bytes or a hook to an outside library, all used through one set of
+// operations.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bobinix {
+
+namespace platform {
+class SerialPort;
+class TcpSocket;
+}  // namespace platform
+
+enum class TBxDeviceType { dtNenhum, dtFile, dtSerial, dtParallel, dtTCP, dtRawPrinter, dtHook };
+enum class TBxSerialParity { pNone, pOdd, pEven, pMark, pSpace };
+enum class TBxSerialStop { s1, s1eMeio, s2 };
+enum class TBxHandShake { hsNenhum, hsXON_XOFF, hsRTS_CTS, hsDTR_DSR };
+
+// The four operations of a hook port, routed to an outside library.
+using TBxHookAtivar = std::function<void(const std::string& porta, const std::string& parametros)>;
+using TBxHookDesativar = std::function<void(const std::string& porta)>;
+using TBxHookEnviaString = std::function<void(const std::string& dados)>;
+// Returns what arrived, at most numBytes bytes, waiting up to timeoutMs.
+using TBxHookLeString = std::function<std::string(int numBytes, int timeoutMs)>;
+
+class TBxDevice {
+ public:
+  TBxDevice();
+  ~TBxDevice();
+  TBxDevice(const TBxDevice&) = delete;
+  TBxDevice& operator=(const TBxDevice&) = delete;
+
+  // Serial settings; a change is applied at once when the serial port is open.
+  int Baud() const { return baud_; }
+  void SetBaud(int value);  // 50..4000000
+  int Data() const { return data_; }
+  void SetData(int value);  // 5..8
+  TBxSerialParity Parity() const { return parity_; }
+  void SetParity(TBxSerialParity value);
+  TBxSerialStop Stop() const { return stop_; }
+  void SetStop(TBxSerialStop value);
+  TBxHandShake HandShake() const { return handShake_; }
+  void SetHandShake(TBxHandShake value);
+  bool SoftFlow() const { return softFlow_; }  // mirrors hsXON_XOFF
+  void SetSoftFlow(bool value);
+  bool HardFlow() const { return hardFlow_; }  // mirrors hsRTS_CTS
+  void SetHardFlow(bool value);
+
+  // Bytes per second cap of the serial port or TCP socket (0 = none).
+  int MaxBandwidth = 0;
+  // Bytes per write chunk (0 = all at once) and the pause in ms after each
+  // chunk, for every kind but spooler and hook.
+  int SendBytesCount = 0;
+  int SendBytesInterval = 0;
+  // Seconds; serial deadlock and TCP connect timeout when the port is opened.
+  int TimeOut = 3;
+  // The device's log file; empty = no log.
+  std::string ArqLOG;
+
+  TBxHookAtivar HookAtivar;
+  TBxHookDesativar HookDesativar;
+  TBxHookEnviaString HookEnviaString;
+  TBxHookLeString HookLeString;
+
+  // Spooler job name; "TBxDevice" when empty. Stored trimmed.
+  std::string NomeDocumento() const;
+  void SetNomeDocumento(std::string_view value);
+
+  const std::string& Porta() const { return porta_; }
+  // Raises while Ativo; "LPT.."/"COM.." are stored upper-cased.
+  void SetPorta(std::string_view value);
+  TBxDeviceType DeviceType() const { return deviceType_; }
+  bool Ativo() const { return ativo_; }
+
+  bool IsFilePort() const;  // dtFile or dtParallel
+  bool IsSerialPort() const { return deviceType_ == TBxDeviceType::dtSerial; }
+  bool IsTCPPort() const { return deviceType_ == TBxDeviceType::dtTCP; }
+  bool IsHookPort() const { return deviceType_ == TBxDeviceType::dtHook; }
+
+  void Ativar();
+  void Desativar();
+  void EnviaString(std::string_view bytes);
+  // count > 0: exactly count bytes; else without terminator: one packet;
+  // else up to the terminator (not included).
+  std::string LeString(int timeoutMs = 0, int count = 0, std::string_view terminador = {});
+  // Discards pending input.
+  void Limpar();
+
+  void SetTimeOutMilissegundos(int ms);
+  int TimeOutMilissegundos() const;
+
+  // The serial parameters: "BAUD=9600 DATA=8 PARITY=N STOP=1 HANDSHAKE= ...".
+  std::string DeviceToString();
+  // Index in the spooler's printer list of the printer named by Porta.
+  int GetPrinterRawIndex();
+  // Porta without a leading "FILE:", mapped to the system's device names.
+  std::string GetPrinterFileName();
+  TBxDeviceType DeduzirTipoPorta(std::string_view porta);
+
+ private:
+  void logLine(std::string_view message) const;
+  [[noreturn]] void raise(const std::exception& error) const;
+
+  void configuraSerial();
+  void ativarArquivo();
+  void ativarSerial();
+  void ativarTCP();
+  void ativarHook();
+  void desativarSerial();
+  void desativarTCP();
+  void enviaStringSerial(std::string_view bytes);
+  void enviaStringTCP(std::string_view bytes);
+  void enviaStringRaw(std::string_view bytes);
+  void enviaStringArquivo(std::string_view bytes);
+  std::string leStringHook(int timeoutMs, int count, std::string_view terminador);
+  void pausaEntreBlocos() const;
+
+  int baud_ = 9600;
+  int data_ = 8;
+  TBxSerialParity parity_ = TBxSerialParity::pNone;
+  TBxSerialStop stop_ = TBxSerialStop::s1;
+  TBxHandShake handShake_ = TBxHandShake::hsNenhum;
+  bool softFlow_ = false;
+  bool hardFlow_ = false;
+  std::string nomeDocumento_;
+  std::string porta_;
+  TBxDeviceType deviceType_ = TBxDeviceType::dtNenhum;
+  bool ativo_ = false;
+  int serialTimeoutMs_ = 3000;
+  int connectTimeoutMs_ = 3000;
+  std::unique_ptr<platform::SerialPort> serial_;
+  std::unique_ptr<platform::TcpSocket> socket_;
+};
+
+}  // namespace bobinix
