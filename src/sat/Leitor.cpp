@@ -70,7 +70,8 @@ DateLayout layoutOf(TipoCampo tipo, std::string_view content) {
     case TipoCampo::ctData:
       return {1, 6, 9, 0, 0, 0};
     case TipoCampo::ctDataHora:
-      return content.find('/') != npos ? DateLayout{7, 4, 1, 11, 14, 17}
+      // "dd/mm/yyyy hh:nn:ss": the time starts after the blank, at 12.
+      return content.find('/') != npos ? DateLayout{7, 4, 1, 12, 15, 18}
                                        : DateLayout{1, 6, 9, 12, 15, 18};
     case TipoCampo::ctHora:
       return {0, 0, 0, 1, 4, 7};
