@@ -12,6 +12,8 @@
 
 namespace bobinix {
 
+class BandwidthLimit;
+
 namespace platform {
 class SerialPort;
 class TcpSocket;
@@ -78,7 +80,7 @@ class TBxDevice {
   TBxDeviceType DeviceType() const { return deviceType_; }
   bool Ativo() const { return ativo_; }
 
-  bool IsFilePort() const;  // dtFile or dtParallel
+  bool IsFilePort() const { return deviceType_ == TBxDeviceType::dtFile; }
   bool IsSerialPort() const { return deviceType_ == TBxDeviceType::dtSerial; }
   bool IsTCPPort() const { return deviceType_ == TBxDeviceType::dtTCP; }
   bool IsHookPort() const { return deviceType_ == TBxDeviceType::dtHook; }
@@ -100,26 +102,32 @@ class TBxDevice {
   // Index in the spooler's printer list of the printer named by Porta.
   int GetPrinterRawIndex();
   // Porta without a leading "FILE:", mapped to the system's device names.
-  std::string GetPrinterFileName();
+  std::string GetPrinterFileName() const;
   TBxDeviceType DeduzirTipoPorta(std::string_view porta);
 
  private:
-  void logLine(std::string_view message) const;
-  [[noreturn]] void raise(const std::exception& error) const;
+  struct RawPrinter;
 
-  void configuraSerial();
+  void logLine(std::string_view message) const;
+  template <class Action>
+  decltype(auto) logFailures(Action&& action);
+  [[noreturn]] void fail(std::string_view message) const;
+
+  void ativar();
   void ativarArquivo();
   void ativarSerial();
   void ativarTCP();
   void ativarHook();
-  void desativarSerial();
-  void desativarTCP();
+  void configuraSerial();
+  void enviaString(std::string_view bytes);
   void enviaStringSerial(std::string_view bytes);
   void enviaStringTCP(std::string_view bytes);
   void enviaStringRaw(std::string_view bytes);
   void enviaStringArquivo(std::string_view bytes);
+  std::string leString(int timeoutMs, int count, std::string_view terminador);
   std::string leStringHook(int timeoutMs, int count, std::string_view terminador);
-  void pausaEntreBlocos() const;
+  RawPrinter findRawPrinter();
+  void pausaEntreBlocos(bool registrar) const;
 
   int baud_ = 9600;
   int data_ = 8;
@@ -136,6 +144,7 @@ class TBxDevice {
   int connectTimeoutMs_ = 3000;
   std::unique_ptr<platform::SerialPort> serial_;
   std::unique_ptr<platform::TcpSocket> socket_;
+  std::unique_ptr<BandwidthLimit> bandwidth_;
 };
 
 }  // namespace bobinix
