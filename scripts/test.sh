@@ -8,6 +8,8 @@ jobs="$(nproc)"
 
 scripts/install-deps.sh
 scripts/check-format.sh
+# The spooler tests print through a real CUPS scheduler.
+scripts/start-cups.sh
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
