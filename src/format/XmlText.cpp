@@ -1,0 +1,137 @@
+#include "format/XmlText.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "format/Ansi.h"
+
+namespace bobinix {
+namespace {
+
+constexpr std::string_view kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// Span of the first "<?...?>" at or after `from`; nothing when there is none.
+std::optional<std::pair<size_t, size_t>> declarationSpan(std::string_view xml, size_t from = 0) {
+  const size_t start = xml.find("<?", from);
+  if (start == std::string_view::npos) return std::nullopt;
+  const size_t end = xml.find("?>", start + 2);
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::make_pair(start, end + 2 - start);
+}
+
+std::string withoutFirstDeclaration(std::string xml) {
+  if (const auto span = declarationSpan(xml)) xml.erase(span->first, span->second);
+  return xml;
+}
+
+// An XML declaration that opens the text, after any blanks.
+std::string_view withoutLeadingXmlDeclaration(std::string_view xml) {
+  const size_t first = xml.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || xml.compare(first, 5, "<?xml") != 0) return xml;
+  const auto span = declarationSpan(xml, first);
+  return span ? xml.substr(span->first + span->second) : xml;
+}
+
+using Entity = std::pair<std::string_view, std::string>;
+
+const std::vector<Entity>& decodedEntities() {
+  static const std::vector<Entity> entities = {
+      {"&amp;", "&"},          {"&lt;", "<"},           {"&gt;", ">"},
+      {"&quot;", "\""},        {"&#39;", "'"},          {"&aacute;", ansi("á")},
+      {"&Aacute;", ansi("Á")}, {"&acirc;", ansi("â")},  {"&Acirc;", ansi("Â")},
+      {"&atilde;", ansi("ã")}, {"&Atilde;", ansi("Ã")}, {"&agrave;", ansi("à")},
+      {"&Agrave;", ansi("À")}, {"&eacute;", ansi("é")}, {"&Eacute;", ansi("É")},
+      {"&ecirc;", ansi("ê")},  {"&Ecirc;", ansi("Ê")},  {"&iacute;", ansi("í")},
+      {"&Iacute;", ansi("Í")}, {"&oacute;", ansi("ó")}, {"&Oacute;", ansi("Ó")},
+      {"&otilde;", ansi("õ")}, {"&Otilde;", ansi("Õ")}, {"&ocirc;", ansi("ô")},
+      {"&Ocirc;", ansi("Ô")},  {"&uacute;", ansi("ú")}, {"&Uacute;", ansi("Ú")},
+      {"&uuml;", ansi("ü")},   {"&Uuml;", ansi("Ü")},   {"&ccedil;", ansi("ç")},
+      {"&Ccedil;", ansi("Ç")}, {"&apos;", "'"}};
+  return entities;
+}
+
+// One pass, so a decoded "&" never starts another entity.
+std::string decodeEntities(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const Entity* match = nullptr;
+    if (text[pos] == '&') {
+      for (const Entity& entity : decodedEntities()) {
+        if (text.compare(pos, entity.first.size(), entity.first) == 0) {
+          match = &entity;
+          break;
+        }
+      }
+    }
+    if (!match) {
+      out += text[pos++];
+      continue;
+    }
+    out += match->second;
+    pos += match->first.size();
+  }
+  return out;
+}
+
+std::string encodeEntities(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// Windows-1252 of a UTF-8 text; a text that is not UTF-8 after all is kept.
+std::string fromUtf8OrAsIs(std::string_view text) {
+  std::optional<std::string> converted = tryUtf8ToAnsi(text);
+  if (!converted || converted->empty()) return std::string(text);
+  return std::move(*converted);
+}
+
+}  // namespace
+
+bool XMLEhUTF8(std::string_view xml) {
+  const std::string head = lowerAnsi(xml.substr(0, 50));
+  const size_t encoding = head.find("encoding");
+  return encoding != std::string::npos && head.find("utf-8", encoding + 8) != std::string::npos;
+}
+
+std::string ConverteXMLNativo(std::string_view xml) {
+  if (!XMLEhUTF8(xml)) return std::string(xml);
+  return withoutFirstDeclaration(fromUtf8OrAsIs(xml));
+}
+
+std::string ConverteXMLParaUTF8(std::string_view xml) {
+  if (XMLEhUTF8(xml)) return std::string(xml);
+  // Its own declaration would name the old encoding and, second in the text,
+  // make the document ill-formed.
+  return std::string(kUtf8Declaration) + ansiToUtf8(withoutLeadingXmlDeclaration(xml));
+}
+
+std::string TrataEntidades(std::string_view texto, bool decodifica, bool utf8) {
+  if (!decodifica) return encodeEntities(texto);
+  return decodeEntities(utf8 ? fromUtf8OrAsIs(texto) : std::string(texto));
+}
+
+}  // namespace bobinix
