@@ -9,22 +9,21 @@
 namespace bobinix {
 namespace {
 
-enum class Field { Year, ShortYear, Day, Month, Hour, Minute, Second, Millisecond };
-
 struct FieldCode {
   std::string_view letters;  // upper case; the mask may use either case
-  Field field;
+  int DateTimeParts::*part;
+  int digits;
 };
 
 // Longer codes first, so YYYY wins over YY.
-constexpr std::array<FieldCode, 8> kFieldCodes = {{{"YYYY", Field::Year},
-                                                   {"YY", Field::ShortYear},
-                                                   {"DD", Field::Day},
-                                                   {"MM", Field::Month},
-                                                   {"HH", Field::Hour},
-                                                   {"NN", Field::Minute},
-                                                   {"SS", Field::Second},
-                                                   {"ZZZ", Field::Millisecond}}};
+constexpr std::array<FieldCode, 8> kFieldCodes = {{{"YYYY", &DateTimeParts::year, 4},
+                                                   {"YY", &DateTimeParts::year, 2},
+                                                   {"DD", &DateTimeParts::day, 2},
+                                                   {"MM", &DateTimeParts::month, 2},
+                                                   {"HH", &DateTimeParts::hour, 2},
+                                                   {"NN", &DateTimeParts::minute, 2},
+                                                   {"SS", &DateTimeParts::second, 2},
+                                                   {"ZZZ", &DateTimeParts::millisecond, 3}}};
 
 bool codeAt(std::string_view mask, size_t pos, std::string_view letters) {
   if (mask.size() - pos < letters.size()) return false;
@@ -41,26 +40,11 @@ std::optional<FieldCode> fieldCodeAt(std::string_view mask, size_t pos) {
   return std::nullopt;
 }
 
-std::string fieldText(Field field, const DateTimeParts& p) {
-  switch (field) {
-    case Field::Year:
-      return ZerosEsquerda(p.year, 4);
-    case Field::ShortYear:
-      return ZerosEsquerda(p.year % 100, 2);
-    case Field::Day:
-      return ZerosEsquerda(p.day, 2);
-    case Field::Month:
-      return ZerosEsquerda(p.month, 2);
-    case Field::Hour:
-      return ZerosEsquerda(p.hour, 2);
-    case Field::Minute:
-      return ZerosEsquerda(p.minute, 2);
-    case Field::Second:
-      return ZerosEsquerda(p.second, 2);
-    case Field::Millisecond:
-      return ZerosEsquerda(p.millisecond, 3);
-  }
-  return {};
+// The field's last `digits` digits, zero-padded: YY is the year modulo 100.
+std::string fieldText(int value, int digits) {
+  int modulus = 1;
+  for (int i = 0; i < digits; ++i) modulus *= 10;
+  return ZerosEsquerda(value % modulus, digits);
 }
 
 }  // namespace
@@ -69,17 +53,19 @@ std::string FormataDataHoraBR(DateTime valor, std::string_view mascara) {
   const std::string_view mask = mascara.empty() ? "DD/MM/YYYY hh:nn:ss" : mascara;
   const DateTimeParts parts = decodeDateTime(valor);
   std::string out;
-  std::optional<Field> previous;
+  int DateTimeParts::*previous = nullptr;
   for (size_t pos = 0; pos < mask.size();) {
     const std::optional<FieldCode> code = fieldCodeAt(mask, pos);
     if (!code) {
       out += mask[pos++];
       continue;
     }
-    Field field = code->field;
-    if (field == Field::Month && previous == Field::Hour) field = Field::Minute;
-    out += fieldText(field, parts);
-    previous = field;
+    int DateTimeParts::*part = code->part;
+    if (part == &DateTimeParts::month && previous == &DateTimeParts::hour) {
+      part = &DateTimeParts::minute;
+    }
+    out += fieldText(parts.*part, code->digits);
+    previous = part;
     pos += code->letters.size();
   }
   return out;
