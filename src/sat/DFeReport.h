@@ -67,6 +67,9 @@ class TBxDFeReport : public Linkable {
   void SetArquivoPDF(std::string arquivo) { arquivoPDF_ = std::move(arquivo); }
 
  private:
+  // The digit count or the fixed mask, as CasasDecimais.Formato says.
+  std::string mascara(int casas, const std::string& mascaraFixa) const;
+
   int numCopias_ = 1;
   std::string pathPDF_;
   std::string arquivoPDF_;

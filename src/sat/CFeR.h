@@ -1,0 +1,54 @@
+#pragma once
+
+// TCFeR: fills a TCFe from the CF-e XML held in its reader's Arquivo. It
+// takes what the extratos need and the items' tax groups; it validates and
+// computes nothing.
+
+#include <string>
+#include <string_view>
+
+#include "sat/CFe.h"
+#include "sat/Leitor.h"
+
+namespace bobinix {
+
+class TCFeR {
+ public:
+  explicit TCFeR(TCFe& cfe) : cfe_(cfe) {}
+
+  TLeitor Leitor;
+  TCFe& CFe() const { return cfe_; }
+
+  // A date that does not exist, or an item number that is not a number,
+  // raises EConvertError; what was read before it stays in the model.
+  bool LeCFe();
+
+ private:
+  bool grupo(int nivel, std::string_view tag, int ocorrencia = 1);
+  std::string texto(std::string_view tag) const;
+  int inteiro(std::string_view tag) const;
+  Currency decimal(std::string_view tag) const;
+
+  void leInfCFe();
+  void leIde();
+  void leEmit();
+  void leDest();
+  void leEntrega();
+  void leItens();
+  void leItem(std::string_view item);
+  void leProd(TProd& prod);
+  void leImposto(TImposto& imposto);
+  void leICMS(TICMS& icms);
+  void lePIS(TImposto& imposto);
+  void leCOFINS(TImposto& imposto);
+  void leISSQN(TISSQN& issqn);
+  void leTotal();
+  void lePgto();
+  void leInfAdic();
+  void leObsFiscoForaDeInfAdic();
+
+  TCFe& cfe_;
+  char aspas_ = '"';  // quote of the item numbers' attribute
+};
+
+}  // namespace bobinix
