@@ -1,6 +1,7 @@
 #include "format/TextShaping.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "format/Strings.h"
 
