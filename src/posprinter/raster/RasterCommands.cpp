@@ -1,0 +1,45 @@
+#include "posprinter/raster/RasterCommands.h"
+
+#include "format/Ansi.h"
+#include "posprinter/PosPrinterException.h"
+#include "posprinter/raster/ColumnSlices.h"
+#include "posprinter/raster/ImageException.h"
+
+namespace bobinix {
+namespace {
+
+constexpr int kStripeBytes = 3;  // ESC * 33 prints 24 dot rows per stripe
+
+// Two bytes, low first, as the commands take their sizes; a size beyond them
+// would shift every following byte of the job.
+std::string twoBytes(int value) {
+  if (value < 0 || value > 0xFFFF) throw EBxImage(ansi("Imagem muito grande para a impressora"));
+  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
+}  // namespace
+
+std::string escAsteriskStripes(const Raster& raster, std::string_view spacingBefore,
+                               std::string_view spacingAfter) {
+  if (raster.empty()) return {};
+  const std::string columns = twoBytes(raster.bytesPerRow() * 8);
+  std::string bytes(spacingBefore);
+  for (const std::string& stripe : columnSlices(raster, kStripeBytes))
+    bytes += "\x1B\x2A\x21" + columns + stripe + "\x0A";
+  bytes += spacingAfter;
+  return bytes;
+}
+
+std::string fsQImage(const Raster& raster, int imageNumber) {
+  if (imageNumber != 1)
+    throw EPosPrinterException(
+        ansi("BxPosPrinter gravando Logo em modo Legado (FS q), somente aceita a posição \"1\""));
+  if (raster.empty()) return {};
+  // FS q counts the width in units of 8 dots and the height in bytes; the
+  // data is the whole picture as one band, column by column.
+  const int heightBytes = (raster.height + 7) / 8;
+  return "\x1C\x71\x01" + twoBytes(raster.bytesPerRow()) + twoBytes(heightBytes) +
+         columnSlices(raster, heightBytes).front();
+}
+
+}  // namespace bobinix
