@@ -1,9 +1,9 @@
 #include "format/Currency.h"
 
 #include <cmath>
-#include <string>
 
 #include "base/Errors.h"
+#include "format/NumberMask.h"
 
 namespace bobinix {
 
@@ -11,7 +11,7 @@ Currency Currency::fromDouble(double value) {
   const double scaled = value * kScale;
   // 2^63 is the first value a 64-bit integer cannot hold.
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2233720368547758e18) {
-    throw EConvertError::outOfRange(std::to_string(value));
+    throw EConvertError::outOfRange(shortestDecimalText(value));
   }
   // Scaled values carry binary noise (1.00005 * 10000 = 10000.4999999...),
   // so a fraction within a hair of one half counts as one half.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Errors.h"
+#include "format/NumberMask.h"
 #include "platform/LocalTime.h"
 
 namespace bobinix {
@@ -65,7 +66,7 @@ DateTime encodeDateTime(const DateTimeParts& p) {
 
 DateTimeParts decodeDateTime(DateTime value) {
   if (!std::isfinite(value) || value < kFirstDay || value >= kLastDay + 1) {
-    throw EConvertError::outOfRange(std::to_string(value));
+    throw EConvertError::outOfRange(shortestDecimalText(value));
   }
   auto wholeDays = static_cast<long>(std::trunc(value));
   auto ms = std::llround(std::fabs(value - static_cast<double>(wholeDays)) * kMillisecondsPerDay);

@@ -1,20 +1,18 @@
 #include "sat/FieldValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "base/Errors.h"
 #include "format/Convert.h"
+#include "format/NumberMask.h"
 
 namespace bobinix {
 
 std::string FieldValue::asString() const {
   if (const auto* text = std::get_if<std::string>(&value_)) return *text;
   if (const auto* integer = std::get_if<int32_t>(&value_)) return std::to_string(*integer);
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value_));
-  return std::string(buffer, result.ptr);
+  return shortestDecimalText(std::get<double>(value_));
 }
 
 int32_t FieldValue::asInteger() const {

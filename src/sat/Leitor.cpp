@@ -1,6 +1,8 @@
 #include "sat/Leitor.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 
 #include "base/Errors.h"
@@ -263,27 +265,35 @@ std::string TLeitor::LeCNPJouCPF(std::string_view tagParada) const {
 }
 
 std::string TLeitor::DecodificaEntidades(std::string_view texto) {
-  std::string s(texto);
-  replaceAllInPlace(s, "&amp;", "&");
-  replaceAllInPlace(s, "&lt;", "<");
-  replaceAllInPlace(s, "&gt;", ">");
-  replaceAllInPlace(s, "&quot;", "\"");
-  replaceAllInPlace(s, "&#39;", "'");
-
-  // Hexadecimal references, left to right; what a reference produces is
-  // final, so nothing is decoded twice.
+  static constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+  // One pass: what an entity produces is final, so "&amp;lt;" reads "&lt;".
   std::string out;
-  out.reserve(s.size());
-  size_t from = 0;
-  for (size_t at = s.find("&#x"); at != npos; at = s.find("&#x", from)) {
-    out.append(s, from, at - from);
-    const size_t semicolon = s.find(';', at);
-    const size_t digitsEnd = semicolon == npos ? s.size() : semicolon;
-    const std::string digits = s.substr(at + 3, digitsEnd - at - 3);
-    out += HexParaTexto(digits).value_or(digits);
-    from = semicolon == npos ? s.size() : semicolon + 1;
+  out.reserve(texto.size());
+  for (size_t pos = 0; pos < texto.size();) {
+    if (texto[pos] != '&') {
+      out += texto[pos++];
+      continue;
+    }
+    if (texto.compare(pos, 3, "&#x") == 0) {
+      // A hexadecimal reference runs to the next ";", or to the end.
+      const size_t semicolon = texto.find(';', pos);
+      const size_t digitsEnd = semicolon == npos ? texto.size() : semicolon;
+      const std::string_view digits = texto.substr(pos + 3, digitsEnd - pos - 3);
+      out += HexParaTexto(digits).value_or(std::string(digits));
+      pos = semicolon == npos ? texto.size() : semicolon + 1;
+      continue;
+    }
+    const auto* entity =
+        std::find_if(std::begin(kEntities), std::end(kEntities),
+                     [&](const auto& e) { return texto.substr(pos).starts_with(e.first); });
+    if (entity == std::end(kEntities)) {
+      out += texto[pos++];
+    } else {
+      out += entity->second;
+      pos += entity->first.size();
+    }
   }
-  out.append(s, from, npos);
   return trim(out);
 }
 

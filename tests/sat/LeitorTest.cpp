@@ -99,7 +99,7 @@ TEST(LeitorCampos, TextIsDecodedOnceAndTrimmed) {
   } cases[] = {{"a", "ARROZ & FEIJAO"},
                {"b", "CAF\xC9"},
                {"c", "A &amp; B"},
-               {"d", "<"},
+               {"d", "&lt;"},
                {"e",
                 "\xAC"
                 "x"},
