@@ -1,0 +1,116 @@
+#include "nfce/EventoNFe.h"
+
+#include <array>
+#include <utility>
+
+#include "sat/Leitor.h"
+
+namespace bobinix {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+std::string texto(const TLeitor& leitor, std::string_view tag) {
+  return leitor.LeCampo(TipoCampo::ctTexto, tag).asString();
+}
+int inteiro(const TLeitor& leitor, std::string_view tag) {
+  return leitor.LeCampo(TipoCampo::ctInteiro, tag).asInteger();
+}
+TpcnTipoAmbiente ambiente(const TLeitor& leitor) {
+  bool ok = false;
+  return TextoParaEnum<TpcnTipoAmbiente>(ok, texto(leitor, "tpAmb"), kCodigosTipoAmbiente);
+}
+
+// The start of element `nome` from `de` on, not of a longer name.
+size_t achaElemento(std::string_view xml, std::string_view nome, size_t de) {
+  const std::string abre = "<" + std::string(nome);
+  for (size_t pos = xml.find(abre, de); pos != npos; pos = xml.find(abre, pos + 1)) {
+    const size_t depois = pos + abre.size();
+    if (depois < xml.size() && std::string_view("> \t\r\n/:").find(xml[depois]) != npos) return pos;
+  }
+  return npos;
+}
+
+void leEvento(TLeitor& leitor, TInfEvento& inf) {
+  if (leitor.ExtraiGrupo(1, "evento").empty()) return;
+  if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
+  inf.Id = leitor.LeAtributo("Id");
+  inf.cOrgao = inteiro(leitor, "cOrgao");
+  inf.tpAmb = ambiente(leitor);
+  inf.CNPJCPF = leitor.LeCNPJouCPF();
+  inf.chNFe = texto(leitor, "chNFe");
+  inf.dhEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhEvento").asDateTime();
+  inf.tpEvento = texto(leitor, "tpEvento");
+  inf.nSeqEvento = inteiro(leitor, "nSeqEvento");
+  inf.verEvento = texto(leitor, "verEvento");
+  if (leitor.ExtraiGrupo(3, "detEvento").empty()) return;
+  inf.detEvento.descEvento = texto(leitor, "descEvento");
+  inf.detEvento.nProt = texto(leitor, "nProt");
+  inf.detEvento.xJust = texto(leitor, "xJust");
+  inf.detEvento.xCorrecao = texto(leitor, "xCorrecao");
+}
+
+void leRetorno(TLeitor& leitor, TRetInfEvento& ret) {
+  if (leitor.ExtraiGrupo(1, "retEvento").empty()) return;
+  if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
+  ret.tpAmb = ambiente(leitor);
+  ret.verAplic = texto(leitor, "verAplic");
+  ret.cOrgao = inteiro(leitor, "cOrgao");
+  ret.cStat = inteiro(leitor, "cStat");
+  ret.xMotivo = texto(leitor, "xMotivo");
+  ret.chNFe = texto(leitor, "chNFe");
+  ret.tpEvento = texto(leitor, "tpEvento");
+  ret.xEvento = texto(leitor, "xEvento");
+  ret.nSeqEvento = inteiro(leitor, "nSeqEvento");
+  ret.dhRegEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhRegEvento").asDateTime();
+  ret.nProt = texto(leitor, "nProt");
+}
+
+// An answer without its request: the event is known by what the answer says.
+void completaPeloRetorno(TEventoNFeItem& evento) {
+  const TRetInfEvento& ret = evento.RetInfEvento;
+  TInfEvento& inf = evento.InfEvento;
+  inf.cOrgao = ret.cOrgao;
+  inf.tpAmb = ret.tpAmb;
+  inf.chNFe = ret.chNFe;
+  inf.tpEvento = ret.tpEvento;
+  inf.nSeqEvento = ret.nSeqEvento;
+  inf.detEvento.descEvento = DescricaoTipoEvento(ret.tpEvento);
+}
+
+}  // namespace
+
+std::string DescricaoTipoEvento(std::string_view tpEvento) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kTipos{{
+      {"110110", "Carta de Correcao"},
+      {"110111", "Cancelamento"},
+      {"110112", "Cancelamento por substituicao"},
+  }};
+  for (const auto& [codigo, descricao] : kTipos) {
+    if (codigo == tpEvento) return std::string(descricao);
+  }
+  return {};
+}
+
+void TEventoNFe::LeEventos(std::string_view xml) {
+  TLeitor leitor;
+  for (size_t de = 0;;) {
+    const size_t proc = achaElemento(xml, "procEventoNFe", de);
+    const size_t ret = achaElemento(xml, "retEvento", de);
+    const bool completo = proc <= ret;
+    const size_t inicio = completo ? proc : ret;
+    if (inicio == npos) return;
+    const std::string fecha = completo ? "</procEventoNFe>" : "</retEvento>";
+    const size_t fim = xml.find(fecha, inicio);
+    if (fim == npos) return;
+    de = fim + fecha.size();
+
+    leitor.Arquivo = std::string(xml.substr(inicio, de - inicio));
+    TEventoNFeItem& evento = Evento.Add();
+    if (completo) leEvento(leitor, evento.InfEvento);
+    leRetorno(leitor, evento.RetInfEvento);
+    if (!completo) completaPeloRetorno(evento);
+  }
+}
+
+}  // namespace bobinix
