@@ -187,8 +187,9 @@ void TCFeR::leItem(std::string_view item) {
   Leitor.Arquivo.assign("Item ").append(item);
   const int nItem = numeroDoItem(item);
   const std::string aspa(1, aspas_);
-  const bool achado =
-      grupo(1, std::string(kInicioItem.substr(1)) + aspa + std::to_string(nItem) + aspa);
+  const std::string tagItem =
+      std::string(kInicioItem.substr(1)) + aspa + std::to_string(nItem) + aspa;
+  const bool achado = !Leitor.ExtraiGrupo(1, tagItem, "det").empty();
 
   TDetCollectionItem& det = cfe_.det.Add();
   det.nItem = nItem;

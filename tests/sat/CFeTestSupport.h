@@ -1,0 +1,35 @@
+#pragma once
+
+// Helpers shared by the CF-e model tests.
+
+#include <ostream>
+#include <string>
+
+#include "base/Files.h"
+#include "format/Currency.h"
+#include "format/DateTime.h"
+#include "support/Fixtures.h"
+
+namespace bobinix {
+
+// gtest prints fixed-point amounts as numbers, not as raw bytes.
+inline void PrintTo(const Currency& valor, std::ostream* os) {
+  *os << valor.toDouble();
+}
+
+namespace test {
+
+inline std::string satFixture(const std::string& nome) {
+  return ansiPath(fixturePath("sat/" + nome));
+}
+
+inline Currency reais(double valor) {
+  return Currency::fromDouble(valor);
+}
+
+inline DateTime dataHora(int ano, int mes, int dia, int hora, int minuto, int segundo) {
+  return encodeDateTime({ano, mes, dia, hora, minuto, segundo, 0});
+}
+
+}  // namespace test
+}  // namespace bobinix
