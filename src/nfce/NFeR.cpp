@@ -117,8 +117,12 @@ void TNFeR::LeIde() {
     ide.dhEmi = dataHora("dhEmi");
     ide.dhSaiEnt = dataHora("dhSaiEnt");
   } else {
+    // Older layouts carry dates alone; the 3.00 NFC-e pilot already wrote
+    // dhEmi, which is read when dEmi is absent.
     ide.dhEmi = data("dEmi");
+    if (ide.dhEmi == 0) ide.dhEmi = dataHora("dhEmi");
     ide.dhSaiEnt = data("dSaiEnt");
+    if (ide.dhSaiEnt == 0) ide.dhSaiEnt = dataHora("dhSaiEnt");
     ide.hSaiEnt = hora("hSaiEnt");
   }
   ide.tpNF = codigo("tpNF", kCodigosTipoNFe);

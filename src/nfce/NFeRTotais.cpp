@@ -123,8 +123,9 @@ void TNFeR::LeCobr() {
   }
 }
 
+// Layouts before 4.00 repeat the pag group itself (the 3.00 NFC-e pilot
+// already had it; 2.00 has none).
 void TNFeR::LePagamentos() {
-  if (!desde(TpcnVersaoDF::ve310)) return;
   TpagCollection& pag = nfe_.pag;
   pag.Clear();
   if (desde(TpcnVersaoDF::ve400)) {

@@ -3,9 +3,6 @@
 #include <filesystem>
 #include <set>
 
-// Plain 8-bit INI text: no Unicode conversion library behind SimpleIni.
-#include <SimpleIni.h>
-
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "format/Ansi.h"
@@ -13,6 +10,7 @@
 #include "format/NumberFormat.h"
 #include "format/Paths.h"
 #include "format/Strings.h"
+#include "nfce/IniTexto.h"
 #include "nfce/ServicosEmbutidos.h"
 
 namespace bobinix {
@@ -33,14 +31,8 @@ std::string textoDaTabela(std::string_view pasta, std::string_view nome) {
 
 }  // namespace
 
-class TServicosNFe::Ini : public CSimpleIniA {};
-
 TServicosNFe::TServicosNFe(std::string nome, std::string_view textoIni)
-    : nome_(std::move(nome)), ini_(std::make_unique<Ini>()) {
-  ini_->LoadData(textoIni.data(), textoIni.size());
-}
-
-TServicosNFe::~TServicosNFe() = default;
+    : nome_(std::move(nome)), ini_(textoIni) {}
 
 std::unique_ptr<TServicosNFe> TServicosNFe::Carrega(std::string_view pasta, std::string_view nome) {
   return std::make_unique<TServicosNFe>(std::string(nome), textoDaTabela(pasta, nome));
@@ -51,25 +43,22 @@ std::string TServicosNFe::url(const std::string& secao, std::string_view servico
   const std::string nome = upperAnsi(servico);
   if (versao > 0) {
     const std::string exata = nome + "_" + NumeroComSeparador(versao, '.', "0.00");
-    if (const char* valor = ini_->GetValue(secao.c_str(), exata.c_str())) return trim(valor);
+    if (const auto valor = ini_.Valor(secao, exata)) return *valor;
     // Else the highest version not above the one asked for.
     const std::string prefixo = nome + "_";
-    CSimpleIniA::TNamesDepend chaves;
-    ini_->GetAllKeys(secao.c_str(), chaves);
-    const char* melhor = nullptr;
+    std::optional<std::string> melhor;
     double versaoMelhor = 0;
-    for (const auto& chave : chaves) {
-      const std::string texto = upperAnsi(chave.pItem);
-      if (!startsWith(texto, prefixo)) continue;
-      const double v = TextoParaNumeroPadrao(texto.substr(prefixo.size()), -1);
-      if (v >= 0 && v <= versao && (melhor == nullptr || v > versaoMelhor)) {
-        melhor = chave.pItem;
+    for (const std::string& chave : ini_.Chaves(secao)) {
+      if (!startsWith(upperAnsi(chave), prefixo)) continue;
+      const double v = TextoParaNumeroPadrao(chave.substr(prefixo.size()), -1);
+      if (v >= 0 && v <= versao && (!melhor || v > versaoMelhor)) {
+        melhor = chave;
         versaoMelhor = v;
       }
     }
-    if (melhor != nullptr) return trim(ini_->GetValue(secao.c_str(), melhor, ""));
+    if (melhor) return ini_.Valor(secao, *melhor).value_or("");
   }
-  return trim(ini_->GetValue(secao.c_str(), nome.c_str(), ""));
+  return ini_.Valor(secao, nome).value_or("");
 }
 
 std::string TServicosNFe::BuscaURLServico(std::string_view modelo, std::string_view uf,
@@ -87,11 +76,11 @@ std::string TServicosNFe::BuscaURLServico(std::string_view modelo, std::string_v
       throw Exception(ansi("Redirecionamento circular detectado: Sessão ") + entreAspas(secao) +
                       " no arquivo " + entreAspas(nome_));
     }
-    if (ini_->GetSectionSize(secao.c_str()) < 0) {
+    if (!ini_.TemSecao(secao)) {
       throw Exception(ansi("Sessão ") + entreAspas(secao) + ", não encontrada no arquivo " +
                       entreAspas(nome_));
     }
-    const std::string usar = trim(ini_->GetValue(secao.c_str(), "Usar", ""));
+    const std::string usar = ini_.Valor(secao, "Usar").value_or("");
     if (usar.empty()) {
       throw Exception(ansi("URL para o serviço ") + entreAspas(servico) +
                       ansi(" não encontrada na sessão ") + entreAspas(secao) + " no arquivo " +

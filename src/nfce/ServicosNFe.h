@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "nfce/IniTexto.h"
 #include "sat/TipoAmbiente.h"
 
 namespace bobinix {
@@ -16,9 +17,6 @@ class TServicosNFe {
  public:
   // The table `nome` from the INI text given.
   TServicosNFe(std::string nome, std::string_view textoIni);
-  ~TServicosNFe();
-  TServicosNFe(const TServicosNFe&) = delete;
-  TServicosNFe& operator=(const TServicosNFe&) = delete;
 
   // The file `nome`.ini in `pasta` when there is one; else the table of that
   // name built into the program (an unknown name gives an empty table).
@@ -34,12 +32,11 @@ class TServicosNFe {
                               double versao) const;
 
  private:
-  class Ini;
   // The entry for the version in one section, empty when it has none.
   std::string url(const std::string& secao, std::string_view servico, double versao) const;
 
   std::string nome_;
-  std::unique_ptr<Ini> ini_;
+  TIniTexto ini_;
 };
 
 }  // namespace bobinix
