@@ -77,7 +77,7 @@ std::string TServicosNFe::BuscaURLServico(std::string_view modelo, std::string_v
                       " no arquivo " + entreAspas(nome_));
     }
     if (!ini_.TemSecao(secao)) {
-      throw Exception(ansi("Sessão ") + entreAspas(secao) + ", não encontrada no arquivo " +
+      throw Exception(ansi("Sessão ") + entreAspas(secao) + ansi(", não encontrada no arquivo ") +
                       entreAspas(nome_));
     }
     const std::string usar = ini_.Valor(secao, "Usar").value_or("");
