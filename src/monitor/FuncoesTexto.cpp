@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "format/Ansi.h"
 #include "format/Strings.h"
+#include "format/TextShaping.h"
 
 namespace bobinix {
 namespace {
@@ -62,11 +63,7 @@ std::string SeStr(bool condicao, std::string_view seVerdadeiro, std::string_view
 }
 
 std::string SoNumeros(std::string_view texto) {
-  std::string digitos;
-  for (char c : texto) {
-    if (isDigit(c)) digitos += c;
-  }
-  return digitos;
+  return ApenasDigitos(texto);
 }
 
 std::string FormataCNPJCPF(std::string_view texto) {

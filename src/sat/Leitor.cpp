@@ -10,6 +10,7 @@
 #include "format/Ansi.h"
 #include "format/Convert.h"
 #include "format/Strings.h"
+#include "format/TextShaping.h"
 
 namespace bobinix {
 namespace {
@@ -123,10 +124,7 @@ DateTime readDateTime(TipoCampo tipo, std::string_view content) {
 }
 
 FieldValue readInteger(std::string_view content) {
-  std::string digits;
-  for (const char c : content) {
-    if (isDigit(c)) digits += c;
-  }
+  const std::string digits = ApenasDigitos(content);
   int32_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return error == std::errc() ? value : 0;
