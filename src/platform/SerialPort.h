@@ -56,6 +56,7 @@ class SerialPort {
 
  private:
   [[noreturn]] void fail(std::string_view action) const;
+  [[noreturn]] void notOpen() const;
 
   int fd_ = -1;
   std::string name_;

@@ -104,6 +104,10 @@ void SerialPort::fail(std::string_view action) const {
                      systemErrorMessage(errno));
 }
 
+void SerialPort::notOpen() const {
+  throw ESerialError(ansi("A porta serial não está aberta"));
+}
+
 void SerialPort::configure(const SerialSettings& settings) {
   const speed_t speed = speedOf(settings.baud);
   if (speed == B0)
@@ -140,6 +144,7 @@ void SerialPort::setDtr(bool on) {
 }
 
 size_t SerialPort::write(std::string_view bytes, int timeoutMs) {
+  if (fd_ < 0) notOpen();
   if (bytes.empty() || !waitFor(fd_, POLLOUT, timeoutMs)) return 0;
   const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
   if (written >= 0) return static_cast<size_t>(written);
@@ -148,6 +153,7 @@ size_t SerialPort::write(std::string_view bytes, int timeoutMs) {
 }
 
 std::string SerialPort::readSome(size_t maxBytes, int timeoutMs) {
+  if (fd_ < 0) notOpen();
   std::string data;
   if (maxBytes == 0 || !waitFor(fd_, POLLIN, timeoutMs)) return data;
   data.resize(maxBytes);

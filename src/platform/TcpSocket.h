@@ -37,6 +37,7 @@ class TcpSocket {
 
  private:
   [[noreturn]] void fail(std::string_view action, int error) const;
+  [[noreturn]] void notConnected() const;
 
   int fd_ = -1;
   std::string peer_;

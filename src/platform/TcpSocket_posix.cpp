@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,6 +52,10 @@ void TcpSocket::fail(std::string_view action, int error) const {
                      systemErrorMessage(error));
 }
 
+void TcpSocket::notConnected() const {
+  throw ESocketError(ansi("Não há conexão TCP aberta"));
+}
+
 void TcpSocket::connect(const std::string& host, const std::string& port, int timeoutMs) {
   close();
   peer_ = host + ":" + port;
@@ -71,6 +77,9 @@ void TcpSocket::connect(const std::string& host, const std::string& port, int ti
     }
     error = connectWithin(fd, *address, timeoutMs);
     if (error == 0) {
+      // Each chunk goes out when it is written, not when the next one arrives.
+      const int on = 1;
+      ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
       fd_ = fd;
       return;
     }
@@ -89,6 +98,7 @@ bool TcpSocket::isConnected() const {
 }
 
 void TcpSocket::sendAll(std::string_view bytes, int timeoutMs) {
+  if (fd_ < 0) notConnected();
   while (!bytes.empty()) {
     const int ready = waitFor(fd_, POLLOUT, timeoutMs > 0 ? timeoutMs : -1);
     if (ready == 0) fail("enviar dados para", ETIMEDOUT);
@@ -103,6 +113,7 @@ void TcpSocket::sendAll(std::string_view bytes, int timeoutMs) {
 }
 
 std::string TcpSocket::readSome(size_t maxBytes, int timeoutMs) {
+  if (fd_ < 0) notConnected();
   std::string data;
   const int ready = waitFor(fd_, POLLIN, timeoutMs < 0 ? 0 : timeoutMs);
   if (ready < 0) fail("receber dados de", errno);

@@ -487,6 +487,11 @@ std::string TBxDevice::leString(int timeoutMs, int count, std::string_view termi
 
 std::string TBxDevice::leStringHook(int timeoutMs, int count, std::string_view terminador) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  // Without a count the answer ends at the terminator, or is the first piece.
+  const auto complete = [&](const std::string& answer) {
+    if (count > 0) return answer.size() >= static_cast<size_t>(count);
+    return terminador.empty();
+  };
   std::string answer;
   do {
     answer += HookLeString(std::max(count, 1), timeoutMs);
@@ -494,8 +499,7 @@ std::string TBxDevice::leStringHook(int timeoutMs, int count, std::string_view t
       answer.resize(answer.size() - terminador.size());
       break;
     }
-  } while (answer.size() < static_cast<size_t>(std::max(count, 0)) &&
-           std::chrono::steady_clock::now() < deadline);
+  } while (!complete(answer) && std::chrono::steady_clock::now() < deadline);
   return answer;
 }
 

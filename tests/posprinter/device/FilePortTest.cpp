@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <fstream>
+#include <thread>
+
+#include "base/Errors.h"
+#include "base/Files.h"
+#include "format/Ansi.h"
+#include "posprinter/device/Device.h"
+#include "posprinter/device/DeviceException.h"
+#include "support/Fixtures.h"
+
+namespace bobinix {
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST(FilePort, AtivarEmptiesTheFileAndEveryWriteAppends) {
+  const test::TempDir dir;
+  const auto path = dir / "cupom.prn";
+  writeFile(path, "cupom anterior");
+  TBxDevice device;
+  device.SetPorta("FILE:" + path.string());
+
+  device.Ativar();
+  EXPECT_EQ(readFile(path.string()), "");
+  device.EnviaString("AB\x1B@");
+  device.EnviaString(std::string("C\0D", 3));
+  EXPECT_EQ(readFile(path.string()), std::string("AB\x1B@C\0D", 7));
+
+  // Opening again (the driver does so when it controls the port per send) empties it again.
+  device.Desativar();
+  device.Ativar();
+  EXPECT_EQ(readFile(path.string()), "");
+}
+
+TEST(FilePort, ChunksArriveAsSeparateWrites) {
+  // A FIFO shows each write the device makes, which a plain file cannot.
+  const test::TempDir dir;
+  const auto fifo = dir / "impressora";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<ssize_t> reads;
+  std::thread printer([&] {
+    // Ativar's empty write opens the FIFO once more before the data comes.
+    ssize_t total = 0;
+    while (total < 250) {
+      const int fd = ::open(fifo.c_str(), O_RDONLY);
+      char buffer[1024];
+      ssize_t got;
+      while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+        reads.push_back(got);
+        total += got;
+      }
+      ::close(fd);
+    }
+  });
+  TBxDevice device;
+  device.SendBytesCount = 100;
+  device.SendBytesInterval = 100;
+  device.SetPorta(fifo.string());
+  device.Ativar();
+  device.EnviaString(std::string(250, 'x'));
+  printer.join();
+  EXPECT_EQ(reads, (std::vector<ssize_t>{100, 100, 50}));
+}
+
+template <class Action>
+std::string messageOf(Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(FilePort, ErrorsCarryTheSystemReasonOrTheParallelPortMessage) {
+  TBxDevice missingFolder;
+  missingFolder.SetPorta("FILE:/bobinix/nao/existe/cupom.prn");
+  EXPECT_EQ(messageOf([&] { missingFolder.Ativar(); }),
+            ansi("EFileError: Não é possível abrir o arquivo \"/bobinix/nao/existe/cupom.prn\". "
+                 "O sistema não pode encontrar o arquivo especificado."));
+  EXPECT_FALSE(missingFolder.Ativo());
+
+  TBxDevice parallel;
+  parallel.SetPorta("LPT9");
+  EXPECT_EQ(messageOf([&] { parallel.Ativar(); }), ansi("Porta LPT9 não acessível"));
+  EXPECT_FALSE(parallel.Ativo());
+}
+
+TEST(FilePort, AWriteTheSystemRefusesRaisesItsFileError) {
+  // /dev/full takes the opening and refuses every byte; it is a device, so
+  // Ativar must not delete it.
+  TBxDevice device;
+  device.SetPorta("/dev/full");
+  device.Ativar();
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  try {
+    device.EnviaString("x");
+    FAIL() << "no error";
+  } catch (const EFileError& error) {
+    EXPECT_EQ(error.what(), ansi("Não é possível gravar o arquivo \"/dev/full\". Não há espaço "
+                                 "suficiente no disco."));
+  }
+}
+
+}  // namespace
+}  // namespace bobinix
