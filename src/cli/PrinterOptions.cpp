@@ -1,0 +1,110 @@
+#include "cli/PrinterOptions.h"
+
+#include <cstdio>
+
+#include "base/Files.h"
+#include "format/Ansi.h"
+#include "format/Convert.h"
+#include "posprinter/PosPrinterException.h"
+
+namespace bobinix::cli {
+namespace {
+
+TBxPosPrinterModelo modeloDoNome(const std::string& nome) {
+  const std::string minusculo = lowerAnsi(nome);
+  if (minusculo == "epson") return TBxPosPrinterModelo::ppEscPosEpson;
+  if (minusculo == "bematech") return TBxPosPrinterModelo::ppEscBematech;
+  if (minusculo == "text") return TBxPosPrinterModelo::ppTexto;
+  throw EPosPrinterException("Modelo desconhecido: " + nome + " (use epson, bematech ou text)");
+}
+
+TBxPosPaginaCodigo paginaDoNome(const std::string& nome) {
+  const std::string minusculo = lowerAnsi(nome);
+  if (minusculo == "utf8") return TBxPosPaginaCodigo::pcUTF8;
+  if (minusculo == "none") return TBxPosPaginaCodigo::pcNone;
+  if (const auto pagina = PaginaCodigoDoNome(minusculo);
+      pagina && *pagina != TBxPosPaginaCodigo::pcNone && *pagina != TBxPosPaginaCodigo::pcUTF8) {
+    return *pagina;
+  }
+  throw EPosPrinterException(ansi("Página de código desconhecida: ") + nome +
+                             " (use pc437, pc850, pc852, pc860, pc1252, utf8 ou none)");
+}
+
+uint8_t byteDoTexto(const std::string& texto, const char* opcao) {
+  const int valor = strToInt(texto);
+  if (valor < 0 || valor > 255) {
+    throw EPosPrinterException(std::string(opcao) + " deve estar entre 0 e 255");
+  }
+  return static_cast<uint8_t>(valor);
+}
+
+// The brand's settings as the monitor's jobs give them.
+void aplicarPadroesDaMarca(TBxPosPrinter& driver) {
+  if (driver.Modelo() != TBxPosPrinterModelo::ppEscPosEpson) return;
+  driver.ColunasFonteNormal = 42;
+  driver.LinhasEntreCupons = 6;
+  driver.EspacoEntreLinhas = 60;
+  driver.PaginaDeCodigo = TBxPosPaginaCodigo::pc850;
+}
+
+// Standard output as the printer: a hook port whose library writes there.
+void ligarSaidaPadrao(TBxPosPrinter& driver) {
+  TBxBibliotecaUSB saida;
+  saida.Marca = "SAIDA";
+  saida.EnviaString = [](const std::string& bytes) {
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+  };
+  driver.BibliotecasUSB.push_back(saida);
+  driver.SetPorta("DLL:SAIDA");
+}
+
+}  // namespace
+
+void adicionarOpcoesImpressora(CLI::App& comando, OpcoesImpressora& opcoes) {
+  comando.add_option("--model", opcoes.modelo, "Conjunto de comandos: epson, bematech ou text")
+      ->capture_default_str();
+  comando
+      .add_option("--port", opcoes.porta,
+                  "Porta: FILE:caminho, TCP:host[:porta], COM1, /dev/ttyUSB0, RAW:fila, * "
+                  "ou - (saída padrão)")
+      ->capture_default_str();
+  comando.add_option("--columns", opcoes.colunas, "Colunas na fonte normal");
+  comando.add_option("--code-page", opcoes.paginaCodigo,
+                     "Página de código: pc437, pc850, pc852, pc860, pc1252, utf8 ou none");
+  comando.add_option("--line-spacing", opcoes.espacoLinhas,
+                     "Espaço entre linhas (0 = o padrão da impressora)");
+  comando.add_option("--lines-between", opcoes.linhasEntreCupons,
+                     "Linhas em branco antes do corte");
+  comando.add_flag("--no-cut", opcoes.semCorte, "Não corta o papel");
+  comando.add_option("--copies", opcoes.copias, "Número de cópias")->capture_default_str();
+  comando.add_option("--log", opcoes.log, "Arquivo de log do driver");
+  comando.add_option("--baud", opcoes.baud, "Velocidade da porta serial");
+}
+
+void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver) {
+  driver.SetModelo(modeloDoNome(opcoes.modelo));
+  aplicarPadroesDaMarca(driver);
+  if (!opcoes.colunas.empty()) driver.ColunasFonteNormal = strToInt(opcoes.colunas);
+  if (!opcoes.paginaCodigo.empty()) driver.PaginaDeCodigo = paginaDoNome(opcoes.paginaCodigo);
+  if (!opcoes.espacoLinhas.empty()) {
+    driver.EspacoEntreLinhas = byteDoTexto(opcoes.espacoLinhas, "--line-spacing");
+  }
+  if (!opcoes.linhasEntreCupons.empty()) {
+    driver.LinhasEntreCupons = strToInt(opcoes.linhasEntreCupons);
+  }
+  driver.CortaPapel = !opcoes.semCorte;
+  if (!opcoes.log.empty()) driver.ArqLOG = ansiPath(opcoes.log);
+  if (!opcoes.baud.empty()) driver.Device().SetBaud(strToInt(opcoes.baud));
+  if (opcoes.porta == "-") {
+    ligarSaidaPadrao(driver);
+  } else {
+    driver.SetPorta(utf8ToAnsi(opcoes.porta));
+  }
+}
+
+int quantidadeDeCopias(const OpcoesImpressora& opcoes) {
+  return strToInt(opcoes.copias);
+}
+
+}  // namespace bobinix::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+// The printer options every printing subcommand shares (--model, --port,
+// --columns ...) and how they set up the receipt-printer driver.
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+#include "posprinter/PosPrinter.h"
+
+namespace bobinix::cli {
+
+// Values as typed; they are checked when the driver is set up, so that a
+// mistake gets the program's Portuguese message.
+struct OpcoesImpressora {
+  std::string modelo = "epson";
+  std::string porta = "-";
+  std::string colunas;
+  std::string paginaCodigo;
+  std::string espacoLinhas;
+  std::string linhasEntreCupons;
+  std::string copias = "1";
+  std::string log;
+  std::string baud;
+  bool semCorte = false;
+};
+
+void adicionarOpcoesImpressora(CLI::App& comando, OpcoesImpressora& opcoes);
+
+// Brand defaults first (Epson: 42 columns, 6 lines between coupons, line
+// spacing 60, code page 850), then what was typed. "-" as the port is
+// standard output. EPosPrinterException / EConvertError for a bad value.
+void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver);
+
+int quantidadeDeCopias(const OpcoesImpressora& opcoes);
+
+}  // namespace bobinix::cli

@@ -1,0 +1,57 @@
+// bobinix-cli tags [FILE|-]: tag-language text through the driver to the
+// port.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "base/Files.h"
+#include "cli/PrinterOptions.h"
+#include "format/Ansi.h"
+
+namespace bobinix::cli {
+namespace {
+
+struct OpcoesTags {
+  std::string arquivo = "-";
+  OpcoesImpressora impressora;
+};
+
+std::string lerEntrada(const std::string& arquivo) {
+  if (arquivo != "-") return readFile(ansiPath(arquivo));
+  std::cin >> std::noskipws;
+  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+// Valid UTF-8 is converted; anything else is already Windows-1252.
+std::string textoAnsi(const std::string& bytes) {
+  return tryUtf8ToAnsi(bytes).value_or(bytes);
+}
+
+void imprimirTags(const OpcoesTags& opcoes) {
+  const std::string texto = textoAnsi(lerEntrada(opcoes.arquivo));
+  TBxPosPrinter driver;
+  configurarDriver(opcoes.impressora, driver);
+  driver.Ativar();
+  driver.Imprimir(texto, false, true, true, quantidadeDeCopias(opcoes.impressora));
+  driver.Desativar();
+}
+
+}  // namespace
+
+void adicionarComandoTags(CLI::App& app) {
+  auto opcoes = std::make_shared<OpcoesTags>();
+  CLI::App* comando = app.add_subcommand(
+      "tags",
+      "Traduz texto com tags (<n>, <ce>, </corte>...) e envia à porta. O texto pode estar em "
+      "UTF-8 ou Windows-1252: UTF-8 válido é convertido, qualquer outro é lido como "
+      "Windows-1252.");
+  comando->add_option("ARQUIVO", opcoes->arquivo, "Arquivo com o texto; - lê a entrada padrão")
+      ->capture_default_str();
+  adicionarOpcoesImpressora(*comando, opcoes->impressora);
+  comando->callback([opcoes] { imprimirTags(*opcoes); });
+}
+
+}  // namespace bobinix::cli
