@@ -4,21 +4,16 @@
 #include <utility>
 
 #include "sat/Leitor.h"
+#include "sat/LeituraCFe.h"
 
 namespace bobinix {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-std::string texto(const TLeitor& leitor, std::string_view tag) {
-  return leitor.LeCampo(TipoCampo::ctTexto, tag).asString();
-}
-int inteiro(const TLeitor& leitor, std::string_view tag) {
-  return leitor.LeCampo(TipoCampo::ctInteiro, tag).asInteger();
-}
 TpcnTipoAmbiente ambiente(const TLeitor& leitor) {
   bool ok = false;
-  return TextoParaEnum<TpcnTipoAmbiente>(ok, texto(leitor, "tpAmb"), kCodigosTipoAmbiente);
+  return TextoParaEnum<TpcnTipoAmbiente>(ok, LeTexto(leitor, "tpAmb"), kCodigosTipoAmbiente);
 }
 
 // The start of element `nome` from `de` on, not of a longer name.
@@ -35,35 +30,35 @@ void leEvento(TLeitor& leitor, TInfEvento& inf) {
   if (leitor.ExtraiGrupo(1, "evento").empty()) return;
   if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
   inf.Id = leitor.LeAtributo("Id");
-  inf.cOrgao = inteiro(leitor, "cOrgao");
+  inf.cOrgao = LeInteiro(leitor, "cOrgao");
   inf.tpAmb = ambiente(leitor);
   inf.CNPJCPF = leitor.LeCNPJouCPF();
-  inf.chNFe = texto(leitor, "chNFe");
+  inf.chNFe = LeTexto(leitor, "chNFe");
   inf.dhEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhEvento").asDateTime();
-  inf.tpEvento = texto(leitor, "tpEvento");
-  inf.nSeqEvento = inteiro(leitor, "nSeqEvento");
-  inf.verEvento = texto(leitor, "verEvento");
+  inf.tpEvento = LeTexto(leitor, "tpEvento");
+  inf.nSeqEvento = LeInteiro(leitor, "nSeqEvento");
+  inf.verEvento = LeTexto(leitor, "verEvento");
   if (leitor.ExtraiGrupo(3, "detEvento").empty()) return;
-  inf.detEvento.descEvento = texto(leitor, "descEvento");
-  inf.detEvento.nProt = texto(leitor, "nProt");
-  inf.detEvento.xJust = texto(leitor, "xJust");
-  inf.detEvento.xCorrecao = texto(leitor, "xCorrecao");
+  inf.detEvento.descEvento = LeTexto(leitor, "descEvento");
+  inf.detEvento.nProt = LeTexto(leitor, "nProt");
+  inf.detEvento.xJust = LeTexto(leitor, "xJust");
+  inf.detEvento.xCorrecao = LeTexto(leitor, "xCorrecao");
 }
 
 void leRetorno(TLeitor& leitor, TRetInfEvento& ret) {
   if (leitor.ExtraiGrupo(1, "retEvento").empty()) return;
   if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
   ret.tpAmb = ambiente(leitor);
-  ret.verAplic = texto(leitor, "verAplic");
-  ret.cOrgao = inteiro(leitor, "cOrgao");
-  ret.cStat = inteiro(leitor, "cStat");
-  ret.xMotivo = texto(leitor, "xMotivo");
-  ret.chNFe = texto(leitor, "chNFe");
-  ret.tpEvento = texto(leitor, "tpEvento");
-  ret.xEvento = texto(leitor, "xEvento");
-  ret.nSeqEvento = inteiro(leitor, "nSeqEvento");
+  ret.verAplic = LeTexto(leitor, "verAplic");
+  ret.cOrgao = LeInteiro(leitor, "cOrgao");
+  ret.cStat = LeInteiro(leitor, "cStat");
+  ret.xMotivo = LeTexto(leitor, "xMotivo");
+  ret.chNFe = LeTexto(leitor, "chNFe");
+  ret.tpEvento = LeTexto(leitor, "tpEvento");
+  ret.xEvento = LeTexto(leitor, "xEvento");
+  ret.nSeqEvento = LeInteiro(leitor, "nSeqEvento");
   ret.dhRegEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhRegEvento").asDateTime();
-  ret.nProt = texto(leitor, "nProt");
+  ret.nProt = LeTexto(leitor, "nProt");
 }
 
 // An answer without its request: the event is known by what the answer says.

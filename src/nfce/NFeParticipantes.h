@@ -65,21 +65,10 @@ struct TDest {
   std::string email;
 };
 
-// retirada and entrega.
-struct TLocal {
+// retirada and entrega: who and where.
+struct TLocal : TEndereco {
   std::string CNPJCPF;
   std::string xNome;
-  std::string xLgr;
-  std::string nro;
-  std::string xCpl;
-  std::string xBairro;
-  int cMun = 0;
-  std::string xMun;
-  std::string UF;
-  int CEP = 0;
-  int cPais = 0;
-  std::string xPais;
-  std::string fone;
   std::string email;
   std::string IE;
 };

@@ -187,7 +187,7 @@ void TNFeR::LeEmit() {
   emit.IM = texto("IM");
   emit.CNAE = texto("CNAE");
   emit.CRT = codigo("CRT", kCodigosCRT);
-  if (grupo(2, "enderEmit")) LeEndereco(emit.EnderEmit);
+  if (grupo(2, "enderEmit")) LeEnderecoNoBrasil(emit.EnderEmit);
 }
 
 void TNFeR::LeEndereco(TEndereco& endereco) {
@@ -200,10 +200,15 @@ void TNFeR::LeEndereco(TEndereco& endereco) {
   endereco.UF = texto("UF");
   endereco.CEP = inteiro("CEP");
   endereco.cPais = inteiro("cPais");
-  if (endereco.cPais == 0) endereco.cPais = kPaisBrasil;
   endereco.xPais = texto("xPais");
-  if (endereco.xPais.empty()) endereco.xPais = "BRASIL";
   endereco.fone = texto("fone");
+}
+
+// The emitter's and consumer's addresses are in Brazil unless they say not.
+void TNFeR::LeEnderecoNoBrasil(TEndereco& endereco) {
+  LeEndereco(endereco);
+  if (endereco.cPais == 0) endereco.cPais = kPaisBrasil;
+  if (endereco.xPais.empty()) endereco.xPais = "BRASIL";
 }
 
 void TNFeR::LeAvulsa() {
@@ -236,24 +241,14 @@ void TNFeR::LeDest() {
   dest.ISUF = texto("ISUF");
   dest.IM = texto("IM");
   dest.email = texto("email");
-  if (grupo(2, "enderDest")) LeEndereco(dest.EnderDest);
+  if (grupo(2, "enderDest")) LeEnderecoNoBrasil(dest.EnderDest);
 }
 
 void TNFeR::LeLocal(std::string_view tag, TLocal& local) {
   if (!grupo(1, tag)) return;
   local.CNPJCPF = Leitor.LeCNPJouCPF();
   local.xNome = texto("xNome");
-  local.xLgr = texto("xLgr");
-  local.nro = texto("nro");
-  local.xCpl = texto("xCpl");
-  local.xBairro = texto("xBairro");
-  local.cMun = inteiro("cMun");
-  local.xMun = texto("xMun");
-  local.UF = texto("UF");
-  local.CEP = inteiro("CEP");
-  local.cPais = inteiro("cPais");
-  local.xPais = texto("xPais");
-  local.fone = texto("fone");
+  LeEndereco(local);
   local.email = texto("email");
   local.IE = texto("IE");
 }

@@ -52,6 +52,7 @@ class TNFeR {
   void LeNFref();
   void LeEmit();
   void LeEndereco(nfe::TEndereco& endereco);
+  void LeEnderecoNoBrasil(nfe::TEndereco& endereco);
   void LeAvulsa();
   void LeDest();
   void LeLocal(std::string_view tag, nfe::TLocal& local);

@@ -8,9 +8,12 @@
 #include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeDANFCEClass.h"
+#include "nfce/NFeTestSupport.h"
 
 namespace bobinix {
 namespace {
+
+using test::mensagemDe;
 
 // A printer that records the DANFE it was asked for, as the concrete
 // printers do, and shows the protected document selection.
@@ -25,15 +28,6 @@ class DANFeDeTeste : public TBxNFeDANFCEClass {
   bool emCancelamentoAoImprimir = false;
   bool falha = false;
 };
-
-std::string mensagemDe(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  return "(nenhum erro)";
-}
 
 TEST(DANFeReport, DefaultsOfTheBases) {
   const TBxNFeDANFCEClass danfe;

@@ -7,22 +7,16 @@
 #include "base/Errors.h"
 #include "format/Ansi.h"
 #include "nfce/BxNFe.h"
+#include "nfce/NFeTestSupport.h"
 #include "nfce/ServicosNFe.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
 namespace {
 
-using enum TpcnTipoAmbiente;
+using test::mensagemDe;
 
-std::string mensagemDe(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  return "(nenhum erro)";
-}
+using enum TpcnTipoAmbiente;
 
 TEST(ServicosNFe, EveryStateAndEnvironmentOfTheTableResolves) {
   std::ifstream tsv(BX_NFCE_URLS_TSV);
