@@ -8,19 +8,11 @@ namespace {
 
 using test::hex;
 
-struct Comando {
-  const char* caso;
-  std::string tags;
-  std::string esperado;
-};
-
-class EscBematechTest : public ::testing::TestWithParam<Comando> {
- protected:
-  test::MemoryPrinter impressora{TBxPosPrinterModelo::ppEscBematech};
-};
+using test::Comando;
+using EscBematechTest = test::ComandosTest<TBxPosPrinterModelo::ppEscBematech>;
 
 TEST_P(EscBematechTest, SendsTheCommandBytes) {
-  EXPECT_EQ(impressora.imprimir(GetParam().tags), GetParam().esperado);
+  verificar();
 }
 
 INSTANTIATE_TEST_SUITE_P(

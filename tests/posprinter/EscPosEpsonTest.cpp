@@ -11,19 +11,11 @@ namespace {
 
 using test::hex;
 
-struct Comando {
-  const char* caso;
-  std::string tags;
-  std::string esperado;
-};
-
-class EscPosEpsonTest : public ::testing::TestWithParam<Comando> {
- protected:
-  test::MemoryPrinter impressora{TBxPosPrinterModelo::ppEscPosEpson};
-};
+using test::Comando;
+using EscPosEpsonTest = test::ComandosTest<TBxPosPrinterModelo::ppEscPosEpson>;
 
 TEST_P(EscPosEpsonTest, SendsTheCommandBytes) {
-  EXPECT_EQ(impressora.imprimir(GetParam().tags), GetParam().esperado);
+  verificar();
 }
 
 const std::string kBarras = hex("1D 77 02 1D 68 32 1D 48 00");  // GS w, GS h, GS H defaults

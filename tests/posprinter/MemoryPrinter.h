@@ -42,4 +42,19 @@ class MemoryPrinter {
   std::string retirarEnviado();
 };
 
+// One tag text and the bytes a model sends for it.
+struct Comando {
+  const char* caso;
+  std::string tags;
+  std::string esperado;
+};
+
+template <TBxPosPrinterModelo modelo>
+class ComandosTest : public ::testing::TestWithParam<Comando> {
+ protected:
+  void verificar() { EXPECT_EQ(impressora.imprimir(GetParam().tags), GetParam().esperado); }
+
+  MemoryPrinter impressora{modelo};
+};
+
 }  // namespace bobinix::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ErrorMessage.h"
 #include "format/Ansi.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
@@ -7,16 +8,6 @@
 
 namespace bobinix {
 namespace {
-
-template <class Action>
-std::string errorOf(Action&& action) {
-  try {
-    action();
-  } catch (const EBxDeviceException& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 TEST(TBxDevice, DeviceToStringWithTheDefaults) {
   TBxDevice device;
@@ -47,16 +38,16 @@ TEST(TBxDevice, BaudAndDataRefuseValuesOutOfRangeAndKeepTheOldOne) {
   const std::string baudMessage =
       "Valor deve estar na faixa de 50 a 4000000.\nNormalmente os equipamentos Seriais utilizam: "
       "9600";
-  EXPECT_EQ(errorOf([&] { device.SetBaud(49); }), baudMessage);
-  EXPECT_EQ(errorOf([&] { device.SetBaud(4000001); }), baudMessage);
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.SetBaud(49); }), baudMessage);
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.SetBaud(4000001); }), baudMessage);
   device.SetBaud(50);
   device.SetBaud(4000000);
   EXPECT_EQ(device.Baud(), 4000000);
 
   const std::string dataMessage =
       "Valor deve estar na faixa de 5 a 8.\nNormalmente os equipamentos Seriais utilizam: 7 ou 8";
-  EXPECT_EQ(errorOf([&] { device.SetData(4); }), dataMessage);
-  EXPECT_EQ(errorOf([&] { device.SetData(9); }), dataMessage);
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.SetData(4); }), dataMessage);
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.SetData(9); }), dataMessage);
   EXPECT_EQ(device.Data(), 8);
 }
 
@@ -92,7 +83,9 @@ TEST(TBxDevice, AtivarWithoutAUsablePortFailsAndStaysClosed) {
   for (const char* porta : {"", "BOBINIX_NAO_EXISTE"}) {
     TBxDevice device;
     device.SetPorta(porta);
-    EXPECT_EQ(errorOf([&] { device.Ativar(); }), ansi("Porta não definida")) << porta;
+    EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.Ativar(); }),
+              ansi("Porta não definida"))
+        << porta;
     EXPECT_FALSE(device.Ativo());
   }
 }
@@ -102,8 +95,9 @@ TEST(TBxDevice, PortaCannotChangeWhileActive) {
   TBxDevice device;
   device.SetPorta((dir / "a.txt").string());
   device.Ativar();
-  EXPECT_EQ(errorOf([&] { device.SetPorta((dir / "b.txt").string()); }),
-            ansi("Não é possível mudar a Porta com o Dispositivo Ativo"));
+  EXPECT_EQ(
+      test::errorMessage<EBxDeviceException>([&] { device.SetPorta((dir / "b.txt").string()); }),
+      ansi("Não é possível mudar a Porta com o Dispositivo Ativo"));
   device.SetPorta((dir / "a.txt").string());  // the same name is no change
   device.Desativar();
   device.SetPorta((dir / "b.txt").string());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "ErrorMessage.h"
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "format/Ansi.h"
@@ -70,27 +71,17 @@ TEST(FilePort, ChunksArriveAsSeparateWrites) {
   EXPECT_EQ(reads, (std::vector<ssize_t>{100, 100, 50}));
 }
 
-template <class Action>
-std::string messageOf(Action&& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no error";
-}
-
 TEST(FilePort, ErrorsCarryTheSystemReasonOrTheParallelPortMessage) {
   TBxDevice missingFolder;
   missingFolder.SetPorta("FILE:/bobinix/nao/existe/cupom.prn");
-  EXPECT_EQ(messageOf([&] { missingFolder.Ativar(); }),
+  EXPECT_EQ(test::errorMessage([&] { missingFolder.Ativar(); }),
             ansi("EFileError: Não é possível abrir o arquivo \"/bobinix/nao/existe/cupom.prn\". "
                  "O sistema não pode encontrar o arquivo especificado."));
   EXPECT_FALSE(missingFolder.Ativo());
 
   TBxDevice parallel;
   parallel.SetPorta("LPT9");
-  EXPECT_EQ(messageOf([&] { parallel.Ativar(); }), ansi("Porta LPT9 não acessível"));
+  EXPECT_EQ(test::errorMessage([&] { parallel.Ativar(); }), ansi("Porta LPT9 não acessível"));
   EXPECT_FALSE(parallel.Ativo());
 }
 
@@ -101,13 +92,9 @@ TEST(FilePort, AWriteTheSystemRefusesRaisesItsFileError) {
   device.SetPorta("/dev/full");
   device.Ativar();
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
-  try {
-    device.EnviaString("x");
-    FAIL() << "no error";
-  } catch (const EFileError& error) {
-    EXPECT_EQ(error.what(), ansi("Não é possível gravar o arquivo \"/dev/full\". Não há espaço "
-                                 "suficiente no disco."));
-  }
+  EXPECT_EQ(test::errorMessage<EFileError>([&] { device.EnviaString("x"); }),
+            ansi("Não é possível gravar o arquivo \"/dev/full\". Não há espaço "
+                 "suficiente no disco."));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ErrorMessage.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
 
@@ -58,12 +59,8 @@ TEST(HookPort, ReadsAreCollectedUntilTheCountOrTheTerminator) {
 TEST(HookPort, WithoutAnyHookThereIsNoLibraryToUse) {
   TBxDevice device;
   device.SetPorta("USB");
-  try {
-    device.Ativar();
-    FAIL() << "no error";
-  } catch (const EPosPrinterException& error) {
-    EXPECT_STREQ(error.what(), "Nenhuma biblioteca de modo USB encontrada");
-  }
+  EXPECT_EQ(test::errorMessage<EPosPrinterException>([&] { device.Ativar(); }),
+            "Nenhuma biblioteca de modo USB encontrada");
   EXPECT_FALSE(device.Ativo());
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceLog.h"
+#include "ErrorMessage.h"
 #include "format/Ansi.h"
 #include "platform/PortNames.h"
 #include "posprinter/device/Device.h"
@@ -142,12 +143,8 @@ TEST(SerialPort, StatusAnswersAreReadByCountPacketOrTerminator) {
   printer.send("\x01");
   EXPECT_EQ(device.LeString(1000, 1), "\x01");
 
-  try {
-    device.LeString(100, 1);
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), "Tempo esgotado aguardando resposta da porta " + device.Porta());
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.LeString(100, 1); }),
+            "Tempo esgotado aguardando resposta da porta " + device.Porta());
 }
 
 TEST(SerialPort, APortThatTakesNothingTenTimesInARowRaises) {
@@ -158,12 +155,9 @@ TEST(SerialPort, APortThatTakesNothingTenTimesInARowRaises) {
   device.SetPorta(printer.portName());
   device.Ativar();
   device.SetTimeOutMilissegundos(20);
-  try {
-    device.EnviaString(std::string(1 << 20, 'x'));
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), "Erro ao enviar dados para a porta: " + printer.portName());
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>(
+                [&] { device.EnviaString(std::string(1 << 20, 'x')); }),
+            "Erro ao enviar dados para a porta: " + printer.portName());
   const auto messages = test::deviceLogMessages(dir / "device.log");
   std::vector<std::string> failures;
   for (const auto& message : messages)
@@ -190,23 +184,15 @@ TEST(SerialPort, APortThatTakesAFewBytesAtATimeGetsEverything) {
 TEST(SerialPort, UnknownPortAndOtherOpeningErrors) {
   TBxDevice missing;
   missing.SetPorta("/dev/ttyBOBINIX9");
-  try {
-    missing.Ativar();
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), ansi("Porta /dev/ttyBOBINIX9 não encontrada"));
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { missing.Ativar(); }),
+            ansi("Porta /dev/ttyBOBINIX9 não encontrada"));
   EXPECT_FALSE(missing.Ativo());
 
   // A file given as a serial device name is not a terminal.
   TBxDevice notATerminal;
   notATerminal.SetPorta("\\\\.\\null");
-  try {
-    notATerminal.Ativar();
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), ansi("ESerialError: O dispositivo /dev/null não é uma porta serial"));
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { notATerminal.Ativar(); }),
+            ansi("ESerialError: O dispositivo /dev/null não é uma porta serial"));
 }
 
 TEST(SerialDeviceName, WindowsNamesMapToLinuxDevices) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ErrorMessage.h"
 #include "LoopbackListener.h"
 #include "format/Ansi.h"
 #include "format/Strings.h"
@@ -115,12 +116,8 @@ TEST_F(Spooler, StarPrintsOnTheCurrentPrinter) {
 TEST_F(Spooler, AMissingPrinterIsNamedInTheError) {
   TBxDevice device;
   device.SetPorta("RAW:BOBINIX_SEM_FILA");
-  try {
-    device.Ativar();
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), ansi("Impressora não encontrada [BOBINIX_SEM_FILA]"));
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.Ativar(); }),
+            ansi("Impressora não encontrada [BOBINIX_SEM_FILA]"));
   EXPECT_FALSE(device.Ativo());
 }
 
@@ -129,12 +126,8 @@ TEST_F(Spooler, StarWithNoPrinterAtAll) {
   ::setenv("CUPS_SERVER", "/bobinix/sem/cups.sock", 1);
   TBxDevice device;
   device.SetPorta("*");
-  try {
-    device.Ativar();
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), ansi("Erro Nenhuma impressora Padrão foi detectada"));
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.Ativar(); }),
+            ansi("Erro Nenhuma impressora Padrão foi detectada"));
 }
 
 }  // namespace

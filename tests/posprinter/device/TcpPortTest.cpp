@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "DeviceLog.h"
+#include "ErrorMessage.h"
 #include "LoopbackListener.h"
 #include "format/Ansi.h"
 #include "posprinter/device/Device.h"
@@ -95,15 +96,10 @@ TEST(TcpPort, AnAnswerThatDoesNotComeInTimeRaises) {
   device.Ativar();
   printer.reply("ab", 5s);
   const std::string timeout = "Tempo esgotado aguardando resposta da porta " + device.Porta();
-  for (const int count : {3, 0}) {
-    try {
-      // Three bytes asked, two come; then no terminator at all.
-      device.LeString(200, count, count == 0 ? "\n" : "");
-      ADD_FAILURE() << count;
-    } catch (const EBxDeviceException& error) {
-      EXPECT_EQ(error.what(), timeout);
-    }
-  }
+  // Three bytes asked, two come; then no terminator at all.
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.LeString(200, 3); }), timeout);
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.LeString(200, 0, "\n"); }),
+            timeout);
 }
 
 TEST(TcpPort, ARefusedConnectionGivesAPortugueseErrorAndTheDeviceStaysClosed) {
@@ -114,13 +110,9 @@ TEST(TcpPort, ARefusedConnectionGivesAPortugueseErrorAndTheDeviceStaysClosed) {
   }
   TBxDevice device;
   device.SetPorta("TCP:127.0.0.1:" + std::to_string(closedPort));
-  try {
-    device.Ativar();
-    FAIL() << "no error";
-  } catch (const EBxDeviceException& error) {
-    EXPECT_EQ(error.what(), ansi("ESocketError: Erro ao conectar em 127.0.0.1:") +
-                                std::to_string(closedPort) + ansi(": A conexão foi recusada."));
-  }
+  EXPECT_EQ(test::errorMessage<EBxDeviceException>([&] { device.Ativar(); }),
+            ansi("ESocketError: Erro ao conectar em 127.0.0.1:") + std::to_string(closedPort) +
+                ansi(": A conexão foi recusada."));
   EXPECT_FALSE(device.Ativo());
 }
 

@@ -5,6 +5,7 @@
 
 #include "RasterTestSupport.h"
 #include "format/Ansi.h"
+#include "posprinter/device/ErrorMessage.h"
 #include "posprinter/raster/BmpRaster.h"
 #include "posprinter/raster/ImageException.h"
 #include "support/Fixtures.h"
@@ -59,12 +60,7 @@ class RasterDeBMPRefuses : public ::testing::TestWithParam<BadBmp> {};
 TEST_P(RasterDeBMPRefuses, WithAClearMessage) {
   std::string bmp = mono100x2();
   GetParam().damage(bmp);
-  try {
-    RasterDeBMP(bmp);
-    FAIL() << "no error";
-  } catch (const EBxImage& error) {
-    EXPECT_EQ(error.what(), ansi(GetParam().message));
-  }
+  EXPECT_EQ(test::errorMessage<EBxImage>([&] { RasterDeBMP(bmp); }), ansi(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(

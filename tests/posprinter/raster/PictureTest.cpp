@@ -3,6 +3,7 @@
 #include "RasterTestSupport.h"
 #include "base/Errors.h"
 #include "format/Ansi.h"
+#include "posprinter/device/ErrorMessage.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/ImageRaster.h"
 #include "posprinter/raster/Picture.h"
@@ -98,13 +99,8 @@ TEST(LoadPicture, RefusesHostileAndDamagedFilesBeforeDecodingThem) {
       {"", ansi("Formato de imagem não reconhecido")},
   };
   for (const Case& c : cases) {
-    try {
-      loadPicture(c.bytes);
-      ADD_FAILURE() << "no error for " << ansiToUtf8(c.messageStart);
-    } catch (const EBxImage& error) {
-      EXPECT_EQ(std::string(error.what()).substr(0, c.messageStart.size()), c.messageStart)
-          << ansiToUtf8(error.what());
-    }
+    const std::string message = test::errorMessage<EBxImage>([&] { loadPicture(c.bytes); });
+    EXPECT_TRUE(message.starts_with(c.messageStart)) << ansiToUtf8(message);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "RasterTestSupport.h"
 #include "format/Ansi.h"
 #include "posprinter/PosPrinterException.h"
+#include "posprinter/device/ErrorMessage.h"
 #include "posprinter/raster/Raster.h"
 #include "posprinter/raster/RasterCommands.h"
 
@@ -46,13 +47,10 @@ TEST(FsQImage, OneImageWidthInBytesHeightInBytesAndColumnData) {
 
 TEST(FsQImage, OnlyImageNumberOneIsAccepted) {
   for (const int number : {0, 2}) {
-    try {
-      fsQImage(blackBlock(8, 8), number);
-      ADD_FAILURE() << number;
-    } catch (const EPosPrinterException& error) {
-      EXPECT_EQ(error.what(), ansi("BxPosPrinter gravando Logo em modo Legado (FS q), somente "
-                                   "aceita a posição \"1\""));
-    }
+    EXPECT_EQ(test::errorMessage<EPosPrinterException>([&] { fsQImage(blackBlock(8, 8), number); }),
+              ansi("BxPosPrinter gravando Logo em modo Legado (FS q), somente aceita a posição "
+                   "\"1\""))
+        << number;
   }
 }
 
