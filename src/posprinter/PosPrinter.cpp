@@ -45,11 +45,10 @@ TBxPosPrinter::TBxPosPrinter() : classe_(CriarModelo(TBxPosPrinterModelo::ppText
   buffer_.AoMudar = [this] { EsvaziarSeCheio(); };
 }
 
+// A device closing after the driver must not call into a hook library whose
+// owner is going away.
 TBxPosPrinter::~TBxPosPrinter() {
-  device_.HookAtivar = nullptr;
-  device_.HookDesativar = nullptr;
-  device_.HookEnviaString = nullptr;
-  device_.HookLeString = nullptr;
+  LimparHooks();
 }
 
 void TBxPosPrinter::SetModelo(TBxPosPrinterModelo modelo) {
@@ -92,10 +91,7 @@ std::string TBxPosPrinter::LinhaDaPorta() {
 // Hook ports go through the library of the brand named in the port; every
 // other port writes by itself.
 void TBxPosPrinter::PrepararHooks() {
-  device_.HookAtivar = nullptr;
-  device_.HookDesativar = nullptr;
-  device_.HookEnviaString = nullptr;
-  device_.HookLeString = nullptr;
+  LimparHooks();
   if (!device_.IsHookPort()) return;
   const std::string marca = marcaDaPortaHook(Porta());
   const auto biblioteca = std::find_if(
@@ -111,6 +107,13 @@ void TBxPosPrinter::PrepararHooks() {
   device_.HookDesativar = biblioteca->Desativar;
   device_.HookEnviaString = biblioteca->EnviaString;
   device_.HookLeString = biblioteca->LeString;
+}
+
+void TBxPosPrinter::LimparHooks() {
+  device_.HookAtivar = nullptr;
+  device_.HookDesativar = nullptr;
+  device_.HookEnviaString = nullptr;
+  device_.HookLeString = nullptr;
 }
 
 void TBxPosPrinter::Desativar() {

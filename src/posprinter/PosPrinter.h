@@ -120,6 +120,7 @@ class TBxPosPrinter final : public Linkable {
   void GravarLog(std::string_view mensagem, Forma forma);
   std::string LinhaDaPorta();
   void PrepararHooks();
+  void LimparHooks();
   void VerificarStatusParaImprimir();
   TBxPosPrinterStatus ConsultarStatusDaPorta(int tentativas);
   void FecharPortaControlada();

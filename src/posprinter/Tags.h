@@ -4,6 +4,7 @@
 // order. A lookup finds the first entry of a name.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
