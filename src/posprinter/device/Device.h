@@ -89,7 +89,8 @@ class TBxDevice {
   void Desativar();
   void EnviaString(std::string_view bytes);
   // count > 0: exactly count bytes; else without terminator: one packet;
-  // else up to the terminator (not included).
+  // else up to the terminator (not included). On a serial or TCP port an
+  // answer not complete within timeoutMs raises EBxDeviceException.
   std::string LeString(int timeoutMs = 0, int count = 0, std::string_view terminador = {});
   // Discards pending input.
   void Limpar();
