@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   leitor.Arquivo = input.rest();
   for (int level = 1; level <= 3; ++level) leitor.ExtraiGrupo(level, group, "", occurrence);
   try {
-    leitor.LeCampo(kind, field, group);
+    // The first read searches the group, the second uses its index: both
+    // must find the same content.
+    const FieldValue direct = leitor.LeCampo(kind, field, group);
+    if (!(leitor.LeCampo(kind, field, group) == direct)) __builtin_trap();
   } catch (const Exception&) {
     // Impossible dates are reported, never crash.
   }

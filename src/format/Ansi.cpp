@@ -169,4 +169,12 @@ std::string lowerAnsi(std::string_view text) {
   return out;
 }
 
+bool sameTextAnsi(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (upperAnsi(a[i]) != upperAnsi(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace bobinix

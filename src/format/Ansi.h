@@ -34,5 +34,7 @@ char upperAnsi(char c);
 char lowerAnsi(char c);
 std::string upperAnsi(std::string_view text);
 std::string lowerAnsi(std::string_view text);
+// Equal when upper-cased, without building the upper-cased texts.
+bool sameTextAnsi(std::string_view a, std::string_view b);
 
 }  // namespace bobinix

@@ -9,10 +9,21 @@ bool isBlank(char c) {
 
 }  // namespace
 
-std::string trimLeft(std::string_view text) {
+std::string_view trimLeftView(std::string_view text) {
   size_t first = 0;
   while (first < text.size() && isBlank(text[first])) ++first;
-  return std::string(text.substr(first));
+  return text.substr(first);
+}
+
+std::string_view trimView(std::string_view text) {
+  text = trimLeftView(text);
+  size_t end = text.size();
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  return text.substr(0, end);
+}
+
+std::string trimLeft(std::string_view text) {
+  return std::string(trimLeftView(text));
 }
 
 std::string trimRight(std::string_view text) {
@@ -22,11 +33,7 @@ std::string trimRight(std::string_view text) {
 }
 
 std::string trim(std::string_view text) {
-  size_t first = 0;
-  size_t end = text.size();
-  while (first < end && isBlank(text[first])) ++first;
-  while (end > first && isBlank(text[end - 1])) --end;
-  return std::string(text.substr(first, end - first));
+  return std::string(trimView(text));
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

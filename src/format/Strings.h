@@ -9,6 +9,9 @@ namespace bobinix {
 
 // Trimming drops blanks and control characters (every byte up to 0x20).
 std::string trim(std::string_view text);
+// The same without copying: a view into `text`.
+std::string_view trimView(std::string_view text);
+std::string_view trimLeftView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 

@@ -9,23 +9,40 @@ namespace {
 
 const char* controlName(unsigned char c) {
   switch (c) {
-    case 0x00: return "[NUL]";
-    case 0x01: return "[SOH]";
-    case 0x02: return "[STX]";
-    case 0x03: return "[ETX]";
-    case 0x05: return "[ENQ]";
-    case 0x06: return "[ACK]";
-    case 0x08: return "[BS]";
-    case 0x09: return "[TAB]";
-    case 0x0A: return "[LF]";
-    case 0x0C: return "[FF]";
-    case 0x0D: return "[CR]";
-    case 0x11: return "[WAK]";
-    case 0x15: return "[NAK]";
-    case 0x1B: return "[ESC]";
-    case 0x1C: return "[FS]";
-    case 0x1D: return "[GS]";
-    default: return nullptr;
+    case 0x00:
+      return "[NUL]";
+    case 0x01:
+      return "[SOH]";
+    case 0x02:
+      return "[STX]";
+    case 0x03:
+      return "[ETX]";
+    case 0x05:
+      return "[ENQ]";
+    case 0x06:
+      return "[ACK]";
+    case 0x08:
+      return "[BS]";
+    case 0x09:
+      return "[TAB]";
+    case 0x0A:
+      return "[LF]";
+    case 0x0C:
+      return "[FF]";
+    case 0x0D:
+      return "[CR]";
+    case 0x11:
+      return "[WAK]";
+    case 0x15:
+      return "[NAK]";
+    case 0x1B:
+      return "[ESC]";
+    case 0x1C:
+      return "[FS]";
+    case 0x1D:
+      return "[GS]";
+    default:
+      return nullptr;
   }
 }
 

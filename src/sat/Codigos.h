@@ -23,9 +23,8 @@ template <class E>
 E TextoParaEnum(bool& ok, std::string_view texto, std::span<const CodigoEnum<E>> lista) {
   ok = false;
   E resultado = lista.empty() ? E{} : lista.front().valor;
-  const std::string procurado = upperAnsi(texto);
   for (const auto& par : lista) {
-    if (upperAnsi(par.codigo) == procurado) {
+    if (sameTextAnsi(par.codigo, texto)) {
       resultado = par.valor;
       ok = true;
     }

@@ -1,6 +1,7 @@
 #include "sat/Leitor.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -17,17 +18,50 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-// Case-insensitive search; `needle` is already upper-cased.
-size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0) {
-  if (needle.empty()) return from <= hay.size() ? from : npos;
-  const char first = needle.front();
-  for (size_t i = from; i + needle.size() <= hay.size(); ++i) {
-    if (upperAnsi(hay[i]) != first) continue;
-    size_t k = 1;
-    while (k < needle.size() && upperAnsi(hay[i + k]) == needle[k]) ++k;
-    if (k == needle.size()) return i;
+const std::array<char, 256> kUpper = [] {
+  std::array<char, 256> table{};
+  for (size_t c = 0; c < table.size(); ++c) table[c] = upperAnsi(static_cast<char>(c));
+  return table;
+}();
+
+char upper(char c) {
+  return kUpper[static_cast<unsigned char>(c)];
+}
+
+// Horspool search. Groups are searched again for every field and tag, and
+// tags are long enough for the skips to pay. With `fold`, bytes are compared
+// upper-cased against an upper-cased needle.
+size_t findText(std::string_view hay, std::string_view needle, size_t from, bool fold) {
+  const size_t m = needle.size();
+  if (m == 0) return from <= hay.size() ? from : npos;
+  if (from > hay.size() || hay.size() - from < m) return npos;
+  const auto byte = [fold](char c) { return static_cast<unsigned char>(fold ? upper(c) : c); };
+  // One byte per shift: a shorter shift than the needle allows is still safe.
+  std::array<unsigned char, 256> shift;
+  shift.fill(static_cast<unsigned char>(std::min<size_t>(m, 255)));
+  for (size_t k = 0; k + 1 < m; ++k) {
+    shift[static_cast<unsigned char>(needle[k])] =
+        static_cast<unsigned char>(std::min<size_t>(m - 1 - k, 255));
+  }
+  const auto last = static_cast<unsigned char>(needle[m - 1]);
+  for (size_t i = from; i + m <= hay.size();) {
+    const unsigned char tail = byte(hay[i + m - 1]);
+    if (tail == last) {
+      size_t k = 0;
+      while (k + 1 < m && byte(hay[i + k]) == static_cast<unsigned char>(needle[k])) ++k;
+      if (k + 1 == m) return i;
+    }
+    i += shift[tail];
   }
   return npos;
+}
+
+size_t find(std::string_view hay, std::string_view needle, size_t from = 0) {
+  return findText(hay, needle, from, false);
+}
+
+size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0) {
+  return findText(hay, needle, from, true);
 }
 
 // Position and length of the first closing tag "</end>", else "</end:".
@@ -38,15 +72,15 @@ struct Closing {
 
 Closing findClosing(std::string_view text, std::string_view end) {
   const std::string exact = "</" + std::string(end) + ">";
-  if (const size_t pos = text.find(exact); pos != npos) return {pos, exact.size()};
+  if (const size_t pos = find(text, exact); pos != npos) return {pos, exact.size()};
   const std::string prefixed = "</" + std::string(end) + ":";
-  if (const size_t pos = text.find(prefixed); pos != npos) return {pos, prefixed.size()};
+  if (const size_t pos = find(text, prefixed); pos != npos) return {pos, prefixed.size()};
   return {};
 }
 
 size_t findStart(std::string_view text, std::string_view start) {
   for (const char* suffix : {">", " ", ":"}) {
-    if (const size_t pos = text.find("<" + std::string(start) + suffix); pos != npos) return pos;
+    if (const size_t pos = find(text, "<" + std::string(start) + suffix); pos != npos) return pos;
   }
   return npos;
 }
@@ -154,8 +188,23 @@ bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
   return true;
 }
 
-std::string TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim,
-                                 int ocorrencia) {
+void TLeitor::SetGrupo(std::string grupo) {
+  grupo_ = std::move(grupo);
+  grupoMudou();
+}
+
+void TLeitor::grupoMudou() {
+  camposLidos_ = 0;
+  indice_.reset();
+}
+
+size_t TLeitor::posicaoNoGrupo(std::string_view tag, bool fechamento) const {
+  if (indice_) return fechamento ? indice_->closing(tag) : indice_->opening(tag);
+  return findNoCase(grupo_, (fechamento ? "</" : "<") + std::string(tag) + ">");
+}
+
+const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim,
+                                        int ocorrencia) {
   if (nivel < 1 || nivel > kNiveis) throw Exception(ansi("Nível de grupo inválido"));
   const std::string start = trim(tag);
   std::string end = trim(tagFim);
@@ -163,45 +212,45 @@ std::string TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_vi
 
   std::string_view text = Nivel(nivel - 1);
   grupo_.clear();
+  grupoMudou();
 
   const std::string exactClosing = "</" + end + ">";
   for (int i = 1; i < ocorrencia; ++i) {
-    const size_t pos = text.find(exactClosing);
+    const size_t pos = find(text, exactClosing);
     text = pos == npos ? std::string_view() : text.substr(pos + exactClosing.size());
   }
 
   const Closing closing = findClosing(text, end);
-  if (closing.pos == npos) return {};
+  if (closing.pos == npos) return grupo_;
   text = text.substr(0, closing.pos + closing.length + 1);
 
   const size_t begin = findStart(text, start);
-  if (begin == npos || begin > closing.pos) return {};
+  if (begin == npos || begin > closing.pos) return grupo_;
   text = text.substr(begin);
 
   const size_t closingPos = closing.pos - begin;
   const size_t closeBracket = text.find('>', closingPos);
-  std::string group = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
-  niveis_[static_cast<size_t>(nivel)] = group;
-  grupo_ = std::move(group);
+  grupo_ = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
+  niveis_[static_cast<size_t>(nivel)] = grupo_;
   return grupo_;
 }
 
 FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
                             std::string_view tagParada) const {
-  const std::string name = upperAnsi(trim(tag));
-  const std::string opening = "<" + name + ">";
-  const size_t p = findNoCase(grupo_, opening);
-  size_t q = p;
-  if (const std::string stop = upperAnsi(trim(tagParada)); !stop.empty()) {
-    if (const size_t pos = findNoCase(grupo_, "<" + stop + ">"); pos != npos) q = pos;
-  }
+  const std::string name = upperAnsi(trimView(tag));
+  if (++camposLidos_ == 2) indice_ = std::make_unique<TagIndex>(grupo_);
+  const size_t p = posicaoNoGrupo(name, false);
+  // A stop tag that comes first hides the field.
+  const std::string stop = upperAnsi(trimView(tagParada));
+  const bool hidden = p != npos && !stop.empty() && posicaoNoGrupo(stop, false) < p;
 
   std::string content;
-  if (p != npos && q >= p) {
-    const size_t from = p + opening.size();
-    const size_t closing = findNoCase(grupo_, "</" + name + ">");
-    if (closing != npos && closing > from)
+  if (p != npos && !hidden) {
+    const size_t from = p + name.size() + 2;
+    const size_t closing = posicaoNoGrupo(name, true);
+    if (closing != npos && closing > from) {
       content = trim(std::string_view(grupo_).substr(from, closing - from));
+    }
   }
 
   switch (tipo) {
@@ -244,13 +293,13 @@ std::string TLeitor::LeAtributo(std::string_view atributo, std::string_view tag)
   }
   if (pos == npos) return {};
 
-  const std::string rest = trim(std::string_view(grupo_).substr(pos + length));
+  const std::string_view rest = trimView(std::string_view(grupo_).substr(pos + length));
   const size_t doubleQuote = rest.find('"');
   const size_t apostrophe = rest.find('\'');
   const char quote = (apostrophe != npos && apostrophe < doubleQuote) ? '\'' : '"';
   const size_t open = rest.find(quote);
   if (open == npos) return {};
-  const std::string value = trimLeft(std::string_view(rest).substr(open + 1));
+  const std::string_view value = trimLeftView(rest.substr(open + 1));
   const size_t close = value.find(quote);
   if (close == npos || close == 0) return {};
   return DecodificaEntidades(value.substr(0, close));

@@ -6,11 +6,13 @@
 // Matching is purely textual (no namespaces, CDATA or comments).
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sat/FieldValue.h"
+#include "sat/TagIndex.h"
 
 namespace bobinix {
 
@@ -37,7 +39,7 @@ class TLeitor {
 
   // The group cut out by the last successful ExtraiGrupo, tags included.
   const std::string& Grupo() const { return grupo_; }
-  void SetGrupo(std::string grupo) { grupo_ = std::move(grupo); }
+  void SetGrupo(std::string grupo);
   // Slot `nivel` (1 to 10): the group last cut out at that level.
   const std::string& Nivel(int nivel) const;
 
@@ -47,8 +49,8 @@ class TLeitor {
   // Cuts out the `ocorrencia`-th group `tag` inside the group of level
   // nivel - 1 (level 1 searches Arquivo). Empty when absent, in which case
   // Grupo is emptied and the level's slot keeps what it held.
-  std::string ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim = {},
-                          int ocorrencia = 1);
+  const std::string& ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim = {},
+                                 int ocorrencia = 1);
 
   // The content of field `tag` inside Grupo, converted by kind. Field tags
   // match in any letter case. A present but impossible date or time raises
@@ -67,8 +69,15 @@ class TLeitor {
   static std::optional<std::string> HexParaTexto(std::string_view texto);
 
  private:
+  // Where a field's tags lie in Grupo: searched directly for the first
+  // field, from an index of the group from the second on.
+  size_t posicaoNoGrupo(std::string_view tag, bool fechamento) const;
+  void grupoMudou();
+
   std::string grupo_;
   std::array<std::string, kNiveis + 1> niveis_;
+  mutable int camposLidos_ = 0;
+  mutable std::unique_ptr<TagIndex> indice_;
 };
 
 }  // namespace bobinix

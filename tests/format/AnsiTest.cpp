@@ -37,6 +37,9 @@ TEST(Ansi, EveryByteSurvivesTheRoundTrip) {
 TEST(Ansi, CaseMappingKnowsAccentedLetters) {
   EXPECT_EQ(upperAnsi(ansi("ação çé ñ ÿ š œ ž ß µ ÷")), ansi("AÇÃO ÇÉ Ñ Ÿ Š Œ Ž ß µ ÷"));
   EXPECT_EQ(lowerAnsi(ansi("AÇÃO ÇÉ Ñ Ÿ Š × Þ")), ansi("ação çé ñ ÿ š × þ"));
+  EXPECT_TRUE(sameTextAnsi(ansi("Ação"), ansi("aÇÃO")));
+  EXPECT_FALSE(sameTextAnsi("abc", "abd"));
+  EXPECT_FALSE(sameTextAnsi("ab", "abc"));
 }
 
 }  // namespace
