@@ -30,7 +30,7 @@ std::string megabyteDocument() {
 
 void BM_TwoHundredFieldsOfAMegabyte(benchmark::State& state) {
   TLeitor leitor;
-  leitor.Arquivo = megabyteDocument();
+  leitor.SetArquivo(megabyteDocument());
   for (auto _ : state) {
     leitor.ExtraiGrupo(1, "ide");
     for (int i = 0; i < 100; ++i) {
@@ -41,7 +41,7 @@ void BM_TwoHundredFieldsOfAMegabyte(benchmark::State& state) {
       benchmark::DoNotOptimize(leitor.LeCampo(TipoCampo::ctDecimal, "t" + std::to_string(i)));
     }
   }
-  state.SetLabel(std::to_string(leitor.Arquivo.size()) + " bytes");
+  state.SetLabel(std::to_string(leitor.Arquivo().size()) + " bytes");
 }
 BENCHMARK(BM_TwoHundredFieldsOfAMegabyte)->Unit(benchmark::kMillisecond);
 

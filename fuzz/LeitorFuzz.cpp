@@ -8,23 +8,22 @@ using namespace bobinix;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzInput input(data, size);
-  const std::string group = input.text();
+  const std::string parent = input.text();
+  const std::string child = input.text();
   const std::string field = input.text();
-  const auto kind = static_cast<TipoCampo>(input.number(0, 10));
+  const auto kind = static_cast<TipoCampo>(input.number(0, 11));
   const int occurrence = input.number(1, 4);
   TLeitor leitor;
-  leitor.Arquivo = input.rest();
-  for (int level = 1; level <= 3; ++level) leitor.ExtraiGrupo(level, group, "", occurrence);
+  leitor.SetArquivo(input.rest());
+  leitor.ExtraiGrupo(1, parent, "", occurrence);
+  leitor.ExtraiGrupo(2, child);
   try {
-    // The first read searches the group, the second uses its index: both
-    // must find the same content.
-    const FieldValue direct = leitor.LeCampo(kind, field, group);
-    if (!(leitor.LeCampo(kind, field, group) == direct)) __builtin_trap();
+    leitor.LeCampo(kind, field, parent);
   } catch (const Exception&) {
-    // Impossible dates are reported, never crash.
+    // Impossible dates and unknown kinds are reported, never crash.
   }
-  leitor.LeAtributo(field, group);
+  leitor.LeAtributo(field, child);
   leitor.LeCNPJouCPF();
-  TLeitor::DecodificaEntidades(leitor.Arquivo);
+  TLeitor::DecodificaEntidades(leitor.Arquivo());
   return 0;
 }

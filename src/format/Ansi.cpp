@@ -52,11 +52,24 @@ size_t decodeUtf8(std::string_view text, size_t pos, char32_t& cp) {
   return length;
 }
 
+size_t asciiRun(std::string_view text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end - pos;
+}
+
 std::string convertUtf8(std::string_view utf8, bool& wellFormed) {
   std::string out;
   out.reserve(utf8.size());
   wellFormed = true;
   for (size_t pos = 0; pos < utf8.size();) {
+    // ASCII runs, most of any XML, are copied as they stand.
+    const size_t run = asciiRun(utf8, pos);
+    if (run > 0) {
+      out.append(utf8, pos, run);
+      pos += run;
+      continue;
+    }
     char32_t cp = 0;
     const size_t length = decodeUtf8(utf8, pos, cp);
     if (length == 0) {
@@ -117,56 +130,30 @@ bool isValidUtf8(std::string_view text) {
 std::string ansiToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
-  for (const char c : text) appendUtf8(out, ansiToUnicode(static_cast<unsigned char>(c)));
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t run = asciiRun(text, pos);
+    out.append(text, pos, run);
+    pos += run;
+    if (pos < text.size()) appendUtf8(out, ansiToUnicode(static_cast<unsigned char>(text[pos++])));
+  }
   return out;
 }
 
-char upperAnsi(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
-  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
-  switch (b) {
-    case 0x9A:
-      return static_cast<char>(0x8A);  // š
-    case 0x9C:
-      return static_cast<char>(0x8C);  // œ
-    case 0x9E:
-      return static_cast<char>(0x8E);  // ž
-    case 0xFF:
-      return static_cast<char>(0x9F);  // ÿ
-    default:
-      return c;
-  }
+namespace {
+
+std::string mapped(std::string_view text, const std::array<char, 256>& table) {
+  std::string out(text);
+  for (char& c : out) c = table[static_cast<unsigned char>(c)];
+  return out;
 }
 
-char lowerAnsi(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
-  switch (b) {
-    case 0x8A:
-      return static_cast<char>(0x9A);
-    case 0x8C:
-      return static_cast<char>(0x9C);
-    case 0x8E:
-      return static_cast<char>(0x9E);
-    case 0x9F:
-      return static_cast<char>(0xFF);
-    default:
-      return c;
-  }
-}
+}  // namespace
 
 std::string upperAnsi(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upperAnsi(c);
-  return out;
+  return mapped(text, detail::kUpperTable);
 }
-
 std::string lowerAnsi(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = lowerAnsi(c);
-  return out;
+  return mapped(text, detail::kLowerTable);
 }
 
 bool sameTextAnsi(std::string_view a, std::string_view b) {

@@ -1,5 +1,10 @@
 #include "format/Strings.h"
 
+#include <algorithm>
+#include <array>
+
+#include "format/Ansi.h"
+
 namespace bobinix {
 namespace {
 
@@ -36,6 +41,34 @@ std::string trim(std::string_view text) {
   return std::string(trimView(text));
 }
 
+size_t findText(std::string_view text, std::string_view needle, size_t from, bool foldCase) {
+  constexpr size_t npos = std::string_view::npos;
+  const size_t m = needle.size();
+  if (m == 0) return from <= text.size() ? from : npos;
+  if (from > text.size() || text.size() - from < m) return npos;
+  const auto byte = [foldCase](char c) {
+    return static_cast<unsigned char>(foldCase ? upperAnsi(c) : c);
+  };
+  // One byte per shift: a shorter shift than the needle allows is still safe.
+  std::array<unsigned char, 256> shift;
+  shift.fill(static_cast<unsigned char>(std::min<size_t>(m, 255)));
+  for (size_t k = 0; k + 1 < m; ++k) {
+    shift[static_cast<unsigned char>(needle[k])] =
+        static_cast<unsigned char>(std::min<size_t>(m - 1 - k, 255));
+  }
+  const auto last = static_cast<unsigned char>(needle[m - 1]);
+  for (size_t i = from; i + m <= text.size();) {
+    const unsigned char tail = byte(text[i + m - 1]);
+    if (tail == last) {
+      size_t k = 0;
+      while (k + 1 < m && byte(text[i + k]) == static_cast<unsigned char>(needle[k])) ++k;
+      if (k + 1 == m) return i;
+    }
+    i += shift[tail];
+  }
+  return npos;
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out(text);
   replaceAllInPlace(out, from, to);
@@ -44,12 +77,12 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to) {
   if (from.empty()) return;
-  size_t pos = text.find(from);
+  size_t pos = findText(text, from);
   if (pos == std::string::npos) return;
   std::string out;
   out.reserve(text.size());
   size_t start = 0;
-  for (; pos != std::string::npos; pos = text.find(from, start)) {
+  for (; pos != std::string::npos; pos = findText(text, from, start)) {
     out.append(text, start, pos - start);
     out.append(to);
     start = pos + from.size();

@@ -15,6 +15,12 @@ std::string_view trimLeftView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 
+// Substring search that skips ahead (Horspool): fast on long texts whatever
+// their first characters are. With `foldCase`, text bytes are compared
+// upper-cased (Windows-1252) against an already upper-cased needle.
+size_t findText(std::string_view text, std::string_view needle, size_t from = 0,
+                bool foldCase = false);
+
 // Replaces every occurrence of `from`, scanning left to right; replacements
 // are never scanned again.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -55,23 +55,19 @@ const std::vector<Entity>& decodedEntities() {
 std::string decodeEntities(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    const Entity* match = nullptr;
-    if (text[pos] == '&') {
-      for (const Entity& entity : decodedEntities()) {
-        if (text.compare(pos, entity.first.size(), entity.first) == 0) {
-          match = &entity;
-          break;
-        }
+  size_t copied = 0;
+  for (size_t pos = text.find('&'); pos != std::string_view::npos; pos = text.find('&', pos + 1)) {
+    for (const Entity& entity : decodedEntities()) {
+      if (text.compare(pos, entity.first.size(), entity.first) == 0) {
+        out.append(text, copied, pos - copied);
+        out += entity.second;
+        copied = pos + entity.first.size();
+        pos = copied - 1;
+        break;
       }
     }
-    if (!match) {
-      out += text[pos++];
-      continue;
-    }
-    out += match->second;
-    pos += match->first.size();
   }
+  out.append(text, copied);
   return out;
 }
 

@@ -100,7 +100,7 @@ void TEventoNFe::LeEventos(std::string_view xml) {
     if (fim == npos) return;
     de = fim + fecha.size();
 
-    leitor.Arquivo = std::string(xml.substr(inicio, de - inicio));
+    leitor.SetArquivo(std::string(xml.substr(inicio, de - inicio)));
     TEventoNFeItem& evento = Evento.Add();
     if (completo) leEvento(leitor, evento.InfEvento);
     leRetorno(leitor, evento.RetInfEvento);

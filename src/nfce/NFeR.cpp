@@ -67,8 +67,8 @@ bool TNFeR::grupo(int nivel, std::string_view tag, int ocorrencia) {
 }
 
 void TNFeR::LeNFe() {
-  Leitor.SetGrupo(Leitor.Arquivo);
-  aspas_ = Leitor.Arquivo.find("versao=\"") != std::string::npos ? '"' : '\'';
+  Leitor.SetGrupo(Leitor.Arquivo());
+  aspas_ = Leitor.Arquivo().find("versao=\"") != std::string::npos ? '"' : '\'';
   LeAtributos();
   LeIde();
   LeEmit();

@@ -47,8 +47,8 @@ std::string numeroDoItem(std::string_view peca, char aspas) {
 
 void TNFeR::LeItens() {
   nfe_.Det.Clear();
-  const std::string itens = textoDosItens(Leitor.Arquivo);
-  std::string documento = std::move(Leitor.Arquivo);
+  const std::string itens = textoDosItens(Leitor.Arquivo());
+  std::string documento = Leitor.TomaArquivo();
   // Each piece runs from the next "<det nItem=" through the next "</det>";
   // the rest is walked by position, never copied.
   size_t de = 0;
@@ -61,14 +61,14 @@ void TNFeR::LeItens() {
         std::string_view(itens).substr(inicio, fim + kFimItem.size() - inicio);
     de = fim + kFimItem.size();
 
-    Leitor.Arquivo = "Item " + std::string(peca);
+    Leitor.SetArquivo("Item " + std::string(peca));
     const std::string aspas(1, aspas_);
     Leitor.ExtraiGrupo(1, "det nItem=" + aspas + numeroDoItem(peca, aspas_) + aspas, "det");
     TDetCollectionItem& item = nfe_.Det.Add();
     item.Prod.nItem = nfe_.Det.Count();
     LeItem(item);
   }
-  Leitor.Arquivo = std::move(documento);
+  Leitor.SetArquivo(std::move(documento));
 }
 
 void TNFeR::LeItem(TDetCollectionItem& item) {

@@ -40,7 +40,7 @@ bool NotaFiscal::LeDocumento(std::string_view xml) {
   std::string texto = TrataEntidades(xml, true, XMLEhUTF8(xml));
   // Without the namespace the tags are found by their plain names.
   replaceAllInPlace(texto, kNamespaceNFe, "");
-  NFeR.Leitor.Arquivo = std::move(texto);
+  NFeR.Leitor.SetArquivo(std::move(texto));
   NFeR.LeNFe();
   return true;
 }

@@ -7,7 +7,7 @@ namespace bobinix {
 
 void TCFe::Le(std::string_view xml) {
   TCFeR leitor(*this);
-  leitor.Leitor.Arquivo = ConverteXMLNativo(xml);
+  leitor.Leitor.SetArquivo(ConverteXMLNativo(xml));
   leitor.LeCFe();
 }
 

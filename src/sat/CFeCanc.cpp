@@ -6,7 +6,7 @@ namespace bobinix {
 
 void TCFeCanc::Le(std::string_view xml) {
   TCFeCancR leitor(*this);
-  leitor.Leitor.Arquivo = xml;
+  leitor.Leitor.SetArquivo(std::string(xml));
   leitor.LeCFeCanc();
 }
 

@@ -77,8 +77,8 @@ int numeroDoItem(std::string_view item) {
 // Keeps the document in place while Arquivo holds one item at a time.
 class ArquivoGuardado {
  public:
-  explicit ArquivoGuardado(TLeitor& leitor) : leitor_(leitor), texto_(std::move(leitor.Arquivo)) {}
-  ~ArquivoGuardado() { leitor_.Arquivo = std::move(texto_); }
+  explicit ArquivoGuardado(TLeitor& leitor) : leitor_(leitor), texto_(leitor.TomaArquivo()) {}
+  ~ArquivoGuardado() { leitor_.SetArquivo(std::move(texto_)); }
   ArquivoGuardado(const ArquivoGuardado&) = delete;
   ArquivoGuardado& operator=(const ArquivoGuardado&) = delete;
   std::string_view texto() const { return texto_; }
@@ -91,7 +91,7 @@ class ArquivoGuardado {
 }  // namespace
 
 bool TCFeR::LeCFe() {
-  const std::string& xml = Leitor.Arquivo;
+  const std::string& xml = Leitor.Arquivo();
   aspas_ = xml.find("versao='") != npos ? '\'' : '"';
   // Only a document the SAT completed replaces the model; the rest fill it.
   if (xml.find("<nserieSAT>") != npos) cfe_.Zera();
@@ -184,7 +184,7 @@ void TCFeR::leItens() {
 }
 
 void TCFeR::leItem(std::string_view item) {
-  Leitor.Arquivo.assign("Item ").append(item);
+  Leitor.SetArquivo("Item " + std::string(item));
   const int nItem = numeroDoItem(item);
   const std::string aspa(1, aspas_);
   const std::string tagItem =

@@ -18,44 +18,6 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-const std::array<char, 256> kUpper = [] {
-  std::array<char, 256> table{};
-  for (size_t c = 0; c < table.size(); ++c) table[c] = upperAnsi(static_cast<char>(c));
-  return table;
-}();
-
-char upper(char c) {
-  return kUpper[static_cast<unsigned char>(c)];
-}
-
-// Horspool search. Groups are searched again for every field and tag, and
-// tags are long enough for the skips to pay. With `fold`, bytes are compared
-// upper-cased against an upper-cased needle.
-size_t findText(std::string_view hay, std::string_view needle, size_t from, bool fold) {
-  const size_t m = needle.size();
-  if (m == 0) return from <= hay.size() ? from : npos;
-  if (from > hay.size() || hay.size() - from < m) return npos;
-  const auto byte = [fold](char c) { return static_cast<unsigned char>(fold ? upper(c) : c); };
-  // One byte per shift: a shorter shift than the needle allows is still safe.
-  std::array<unsigned char, 256> shift;
-  shift.fill(static_cast<unsigned char>(std::min<size_t>(m, 255)));
-  for (size_t k = 0; k + 1 < m; ++k) {
-    shift[static_cast<unsigned char>(needle[k])] =
-        static_cast<unsigned char>(std::min<size_t>(m - 1 - k, 255));
-  }
-  const auto last = static_cast<unsigned char>(needle[m - 1]);
-  for (size_t i = from; i + m <= hay.size();) {
-    const unsigned char tail = byte(hay[i + m - 1]);
-    if (tail == last) {
-      size_t k = 0;
-      while (k + 1 < m && byte(hay[i + k]) == static_cast<unsigned char>(needle[k])) ++k;
-      if (k + 1 == m) return i;
-    }
-    i += shift[tail];
-  }
-  return npos;
-}
-
 size_t find(std::string_view hay, std::string_view needle, size_t from = 0) {
   return findText(hay, needle, from, false);
 }
@@ -70,12 +32,38 @@ struct Closing {
   size_t length = 0;
 };
 
+// One pass over the occurrences of "</end" finds both forms.
 Closing findClosing(std::string_view text, std::string_view end) {
-  const std::string exact = "</" + std::string(end) + ">";
-  if (const size_t pos = find(text, exact); pos != npos) return {pos, exact.size()};
-  const std::string prefixed = "</" + std::string(end) + ":";
-  if (const size_t pos = find(text, prefixed); pos != npos) return {pos, prefixed.size()};
-  return {};
+  const std::string prefix = "</" + std::string(end);
+  const size_t length = prefix.size() + 1;
+  size_t prefixed = npos;
+  for (size_t pos = find(text, prefix); pos != npos; pos = find(text, prefix, pos + 1)) {
+    const char next = pos + prefix.size() < text.size() ? text[pos + prefix.size()] : '\0';
+    if (next == '>') return {pos, length};
+    if (next == ':' && prefixed == npos) prefixed = pos;
+  }
+  return prefixed == npos ? Closing{} : Closing{prefixed, length};
+}
+
+// The first "<NAME>" and the first "</NAME>" of a group (NAME upper-cased,
+// compared case-blind), found in one pass over the occurrences of "NAME>".
+struct FieldTags {
+  size_t opening = npos;
+  size_t closing = npos;
+};
+
+FieldTags findFieldTags(std::string_view group, std::string_view name) {
+  const std::string needle = std::string(name) + ">";
+  FieldTags tags;
+  for (size_t at = findNoCase(group, needle, 1); at != npos && tags.closing == npos;
+       at = findNoCase(group, needle, at + 1)) {
+    if (group[at - 1] == '<') {
+      if (tags.opening == npos) tags.opening = at - 1;
+    } else if (at >= 2 && group[at - 1] == '/' && group[at - 2] == '<') {
+      tags.closing = at - 2;
+    }
+  }
+  return tags;
 }
 
 size_t findStart(std::string_view text, std::string_view start) {
@@ -167,7 +155,34 @@ FieldValue readInteger(std::string_view content) {
 }  // namespace
 
 const std::string& TLeitor::Nivel(int nivel) const {
-  return nivel <= 0 ? Arquivo : niveis_.at(static_cast<size_t>(nivel));
+  return niveis_.at(static_cast<size_t>(std::max(nivel, 0)));
+}
+
+void TLeitor::SetArquivo(std::string texto) {
+  niveis_[0] = std::move(texto);
+  nivelMudou(0);
+}
+
+std::string TLeitor::TomaArquivo() {
+  std::string texto = std::move(niveis_[0]);
+  niveis_[0].clear();
+  nivelMudou(0);
+  return texto;
+}
+
+const std::string& TLeitor::Grupo() const {
+  return nivelDoGrupo_ == kGrupoProprio ? grupoProprio_
+                                        : niveis_[static_cast<size_t>(nivelDoGrupo_)];
+}
+
+void TLeitor::SetGrupo(std::string grupo) {
+  grupoProprio_ = std::move(grupo);
+  nivelDoGrupo_ = kGrupoProprio;
+}
+
+void TLeitor::nivelMudou(size_t nivel) {
+  // Grupo may be this very slot; a new text leaves no group behind.
+  if (nivelDoGrupo_ == static_cast<int>(nivel)) SetGrupo({});
 }
 
 bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
@@ -184,23 +199,8 @@ bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
       joined += c;
     }
   }
-  Arquivo = std::move(joined);
+  SetArquivo(std::move(joined));
   return true;
-}
-
-void TLeitor::SetGrupo(std::string grupo) {
-  grupo_ = std::move(grupo);
-  grupoMudou();
-}
-
-void TLeitor::grupoMudou() {
-  camposLidos_ = 0;
-  indice_.reset();
-}
-
-size_t TLeitor::posicaoNoGrupo(std::string_view tag, bool fechamento) const {
-  if (indice_) return fechamento ? indice_->closing(tag) : indice_->opening(tag);
-  return findNoCase(grupo_, (fechamento ? "</" : "<") + std::string(tag) + ">");
 }
 
 const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim,
@@ -211,8 +211,7 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
   if (end.empty()) end = start;
 
   std::string_view text = Nivel(nivel - 1);
-  grupo_.clear();
-  grupoMudou();
+  SetGrupo({});
 
   const std::string exactClosing = "</" + end + ">";
   for (int i = 1; i < ocorrencia; ++i) {
@@ -221,36 +220,37 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
   }
 
   const Closing closing = findClosing(text, end);
-  if (closing.pos == npos) return grupo_;
+  if (closing.pos == npos) return Grupo();
   text = text.substr(0, closing.pos + closing.length + 1);
 
   const size_t begin = findStart(text, start);
-  if (begin == npos || begin > closing.pos) return grupo_;
+  if (begin == npos || begin > closing.pos) return Grupo();
   text = text.substr(begin);
 
   const size_t closingPos = closing.pos - begin;
   const size_t closeBracket = text.find('>', closingPos);
-  grupo_ = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
-  niveis_[static_cast<size_t>(nivel)] = grupo_;
-  return grupo_;
+  const auto slot = static_cast<size_t>(nivel);
+  niveis_[slot] = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
+  nivelDoGrupo_ = nivel;
+  return niveis_[slot];
 }
 
 FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
                             std::string_view tagParada) const {
   const std::string name = upperAnsi(trimView(tag));
-  if (++camposLidos_ == 2) indice_ = std::make_unique<TagIndex>(grupo_);
-  const size_t p = posicaoNoGrupo(name, false);
+  const std::string_view grupo = Grupo();
+  const FieldTags tags = findFieldTags(grupo, name);
   // A stop tag that comes first hides the field.
   const std::string stop = upperAnsi(trimView(tagParada));
-  const bool hidden = p != npos && !stop.empty() && posicaoNoGrupo(stop, false) < p;
+  const std::string stopTag = "<" + stop + ">";
+  const bool hidden =
+      tags.opening != npos && !stop.empty() &&
+      findNoCase(grupo.substr(0, tags.opening + stopTag.size()), stopTag) < tags.opening;
 
   std::string content;
-  if (p != npos && !hidden) {
-    const size_t from = p + name.size() + 2;
-    const size_t closing = posicaoNoGrupo(name, true);
-    if (closing != npos && closing > from) {
-      content = trim(std::string_view(grupo_).substr(from, closing - from));
-    }
+  const size_t from = tags.opening + name.size() + 2;
+  if (tags.opening != npos && !hidden && tags.closing != npos && tags.closing > from) {
+    content = trim(grupo.substr(from, tags.closing - from));
   }
 
   switch (tipo) {
@@ -278,22 +278,23 @@ std::string TLeitor::LeAtributo(std::string_view atributo, std::string_view tag)
   const std::string name = trim(atributo);
   if (name.empty()) return {};
   const std::string tagName = trim(tag);
+  const std::string& grupo = Grupo();
 
   const auto findAttribute = [&](size_t from) -> std::pair<size_t, size_t> {
-    if (endsWith(name, "=")) return {grupo_.find(name, from), name.size()};
-    if (const size_t pos = grupo_.find(name + "=", from); pos != npos) return {pos, name.size()};
-    return {grupo_.find(name + " ", from), name.size()};
+    if (endsWith(name, "=")) return {grupo.find(name, from), name.size()};
+    if (const size_t pos = grupo.find(name + "=", from); pos != npos) return {pos, name.size()};
+    return {grupo.find(name + " ", from), name.size()};
   };
 
   auto [pos, length] = findAttribute(0);
   if (!tagName.empty()) {
-    if (const size_t t = grupo_.find(tagName); t != npos && pos != npos && pos < t) {
+    if (const size_t t = grupo.find(tagName); t != npos && pos != npos && pos < t) {
       std::tie(pos, length) = findAttribute(t);
     }
   }
   if (pos == npos) return {};
 
-  const std::string_view rest = trimView(std::string_view(grupo_).substr(pos + length));
+  const std::string_view rest = trimView(std::string_view(grupo).substr(pos + length));
   const size_t doubleQuote = rest.find('"');
   const size_t apostrophe = rest.find('\'');
   const char quote = (apostrophe != npos && apostrophe < doubleQuote) ? '\'' : '"';
@@ -319,7 +320,9 @@ std::string TLeitor::DecodificaEntidades(std::string_view texto) {
   out.reserve(texto.size());
   for (size_t pos = 0; pos < texto.size();) {
     if (texto[pos] != '&') {
-      out += texto[pos++];
+      const size_t next = std::min(texto.find('&', pos), texto.size());
+      out.append(texto, pos, next - pos);
+      pos = next;
       continue;
     }
     if (texto.compare(pos, 3, "&#x") == 0) {

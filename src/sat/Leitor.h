@@ -6,13 +6,11 @@
 // Matching is purely textual (no namespaces, CDATA or comments).
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sat/FieldValue.h"
-#include "sat/TagIndex.h"
 
 namespace bobinix {
 
@@ -35,10 +33,13 @@ class TLeitor {
   static constexpr int kNiveis = 10;
 
   // The whole XML text being read; readers may replace it for a while.
-  std::string Arquivo;
+  const std::string& Arquivo() const { return niveis_[0]; }
+  void SetArquivo(std::string texto);
+  // Hands the text over, leaving Arquivo empty.
+  std::string TomaArquivo();
 
   // The group cut out by the last successful ExtraiGrupo, tags included.
-  const std::string& Grupo() const { return grupo_; }
+  const std::string& Grupo() const;
   void SetGrupo(std::string grupo);
   // Slot `nivel` (1 to 10): the group last cut out at that level.
   const std::string& Nivel(int nivel) const;
@@ -69,15 +70,13 @@ class TLeitor {
   static std::optional<std::string> HexParaTexto(std::string_view texto);
 
  private:
-  // Where a field's tags lie in Grupo: searched directly for the first
-  // field, from an index of the group from the second on.
-  size_t posicaoNoGrupo(std::string_view tag, bool fechamento) const;
-  void grupoMudou();
+  void nivelMudou(size_t nivel);
 
-  std::string grupo_;
+  // Slot 0 is Arquivo. Grupo is a slot (no copy) or a text of its own.
   std::array<std::string, kNiveis + 1> niveis_;
-  mutable int camposLidos_ = 0;
-  mutable std::unique_ptr<TagIndex> indice_;
+  static constexpr int kGrupoProprio = -1;
+  int nivelDoGrupo_ = kGrupoProprio;
+  std::string grupoProprio_;
 };
 
 }  // namespace bobinix

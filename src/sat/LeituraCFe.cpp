@@ -8,7 +8,7 @@ namespace bobinix {
 std::string LeTextoDoArquivo(const std::string& nomeArquivo) {
   TLeitor leitor;
   leitor.LeArquivo(nomeArquivo);
-  return std::move(leitor.Arquivo);
+  return leitor.TomaArquivo();
 }
 
 std::string LeTexto(const TLeitor& leitor, std::string_view tag) {

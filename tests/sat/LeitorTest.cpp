@@ -23,7 +23,7 @@ constexpr const char* kCFe =
 
 TLeitor readerOf(const std::string& xml) {
   TLeitor leitor;
-  leitor.Arquivo = xml;
+  leitor.SetArquivo(xml);
   return leitor;
 }
 
@@ -58,7 +58,7 @@ TEST(LeitorGrupos, StartTagWithAttributeTextIsMatchedLiterally) {
   TLeitor leitor = readerOf("<a><det nItem=\"1\"><x>1</x></det><det nItem=\"2\"></det></a>");
   EXPECT_EQ(leitor.ExtraiGrupo(1, "det nItem=\"2\"", "det"), "");  // cut at the first </det>
   EXPECT_EQ(leitor.ExtraiGrupo(1, "det nItem=\"1\"", "det"), "<det nItem=\"1\"><x>1</x></det>");
-  leitor.Arquivo = "<g><ns:det><x>1</x></det:ns></g>";
+  leitor.SetArquivo("<g><ns:det><x>1</x></det:ns></g>");
   EXPECT_EQ(leitor.ExtraiGrupo(1, "det"), "");  // start tags must not carry a prefix
 }
 
@@ -122,7 +122,7 @@ TEST(LeitorCampos, StopTagHidesFieldsThatComeAfterIt) {
   leitor.ExtraiGrupo(1, "infCFe");
   EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "CNPJ", "dest").asString(), "61099008000141");
   EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "CPF", "dest").asString(), "");
-  leitor.Arquivo = "<g><dest><CPF>2</CPF></dest><CNPJ>1</CNPJ></g>";
+  leitor.SetArquivo("<g><dest><CPF>2</CPF></dest><CNPJ>1</CNPJ></g>");
   leitor.ExtraiGrupo(1, "g");
   EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "CNPJ", "dest").asString(), "");
 }
@@ -219,7 +219,7 @@ TEST(LeitorArquivo, LinesAreJoinedByCrLf) {
   std::ofstream(path, std::ios::binary) << "<a>\n<b>1</b>\r\n</a>\n";
   TLeitor leitor;
   EXPECT_TRUE(leitor.LeArquivo(path.string()));
-  EXPECT_EQ(leitor.Arquivo, "<a>\r\n<b>1</b>\r\n</a>");
+  EXPECT_EQ(leitor.Arquivo(), "<a>\r\n<b>1</b>\r\n</a>");
   EXPECT_THROW(leitor.LeArquivo((dir / "nada.xml").string()), EFileError);
 }
 
@@ -249,7 +249,7 @@ TEST(Codigos, TextToEnumAndBack) {
 
 TEST(LeitorAmostras, RealCFeAtGroupAndFieldLevel) {
   TLeitor leitor;
-  leitor.Arquivo = test::readFixture("sat/cfe-0.07-prod-desconto-item-debito.xml");
+  leitor.SetArquivo(test::readFixture("sat/cfe-0.07-prod-desconto-item-debito.xml"));
   ASSERT_FALSE(leitor.ExtraiGrupo(1, "infCFe").empty());
   EXPECT_EQ(leitor.LeAtributo("versao"), "0.07");
   ASSERT_FALSE(leitor.ExtraiGrupo(1, "det nItem=\"1\"", "det").empty());
