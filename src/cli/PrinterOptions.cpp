@@ -10,12 +10,16 @@
 namespace bobinix::cli {
 namespace {
 
-TBxPosPrinterModelo modeloDoNome(const std::string& nome) {
+// The brand as the monitor's settings number it; plain text has none.
+constexpr int kSemMarca = -1;
+
+int marcaDoNome(const std::string& nome) {
   const std::string minusculo = lowerAnsi(nome);
-  if (minusculo == "epson") return TBxPosPrinterModelo::ppEscPosEpson;
-  if (minusculo == "bematech") return TBxPosPrinterModelo::ppEscBematech;
-  if (minusculo == "text") return TBxPosPrinterModelo::ppTexto;
-  throw EPosPrinterException("Modelo desconhecido: " + nome + " (use epson, bematech ou text)");
+  if (minusculo == "epson") return 0;
+  if (minusculo == "bematech") return 1;
+  if (minusculo == "text") return kSemMarca;
+  throw EPosPrinterException("Modelo desconhecido: " + utf8ToAnsi(nome) +
+                             " (use epson, bematech ou text)");
 }
 
 TBxPosPaginaCodigo paginaDoNome(const std::string& nome) {
@@ -36,15 +40,6 @@ uint8_t byteDoTexto(const std::string& texto, const char* opcao) {
     throw EPosPrinterException(std::string(opcao) + " deve estar entre 0 e 255");
   }
   return static_cast<uint8_t>(valor);
-}
-
-// The brand's settings as the monitor's jobs give them.
-void aplicarPadroesDaMarca(TBxPosPrinter& driver) {
-  if (driver.Modelo() != TBxPosPrinterModelo::ppEscPosEpson) return;
-  driver.ColunasFonteNormal = 42;
-  driver.LinhasEntreCupons = 6;
-  driver.EspacoEntreLinhas = 60;
-  driver.PaginaDeCodigo = TBxPosPaginaCodigo::pc850;
 }
 
 // Standard output as the printer: a hook port whose library writes there.
@@ -82,9 +77,12 @@ void adicionarOpcoesImpressora(CLI::App& comando, OpcoesImpressora& opcoes) {
   comando.add_option("--baud", opcoes.baud, "Velocidade da porta serial");
 }
 
-void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver) {
-  driver.SetModelo(modeloDoNome(opcoes.modelo));
-  aplicarPadroesDaMarca(driver);
+void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver, RotaRecibo rota) {
+  // What the monitor's jobs set before printing, then what was typed.
+  const int marca = marcaDoNome(opcoes.modelo);
+  if (marca == kSemMarca) driver.SetModelo(TBxPosPrinterModelo::ppTexto);
+  AplicaMarcaImpressora(driver, marca, rota);
+  driver.PaginaDeCodigo = TBxPosPaginaCodigo::pc850;
   if (!opcoes.colunas.empty()) driver.ColunasFonteNormal = strToInt(opcoes.colunas);
   if (!opcoes.paginaCodigo.empty()) driver.PaginaDeCodigo = paginaDoNome(opcoes.paginaCodigo);
   if (!opcoes.espacoLinhas.empty()) {

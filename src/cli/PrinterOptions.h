@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "monitor/MarcaImpressora.h"
 #include "posprinter/PosPrinter.h"
 
 namespace bobinix::cli {
@@ -28,10 +29,12 @@ struct OpcoesImpressora {
 
 void adicionarOpcoesImpressora(CLI::App& comando, OpcoesImpressora& opcoes);
 
-// Brand defaults first (Epson: 42 columns, 6 lines between coupons, line
-// spacing 60, code page 850), then what was typed. "-" as the port is
-// standard output. EPosPrinterException / EConvertError for a bad value.
-void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver);
+// The brand table of the monitor's settings for the route (Epson: 42 columns,
+// 6 lines between coupons, line spacing 60; on the NFC-e route the port is
+// opened for each send) and code page 850, then what was typed. "-" as the
+// port is standard output. EPosPrinterException / EConvertError for a bad value.
+void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver,
+                      RotaRecibo rota = RotaRecibo::CFe);
 
 int quantidadeDeCopias(const OpcoesImpressora& opcoes);
 
