@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MemoryPrinter.h"
 #include "format/Ansi.h"
 #include "posprinter/CodePages.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

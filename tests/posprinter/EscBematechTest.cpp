@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MemoryPrinter.h"
 #include "posprinter/PosPrinterException.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "MemoryPrinter.h"
 #include "format/Ansi.h"
 #include "posprinter/PosPrinterException.h"
 #include "posprinter/raster/Raster.h"
 #include "support/Fixtures.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <regex>
 
-#include "MemoryPrinter.h"
 #include "base/Files.h"
 #include "format/Ansi.h"
 #include "support/Fixtures.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "MemoryPrinter.h"
 #include "base/Files.h"
 #include "format/Ansi.h"
 #include "posprinter/PosPrinterException.h"
 #include "support/Fixtures.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

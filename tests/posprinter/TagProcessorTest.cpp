@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MemoryPrinter.h"
 #include "posprinter/TabelaTags.h"
 #include "posprinter/TagProcessor.h"
+#include "support/MemoryPrinter.h"
 
 namespace bobinix {
 namespace {

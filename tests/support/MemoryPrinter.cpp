@@ -1,4 +1,4 @@
-#include "MemoryPrinter.h"
+#include "support/MemoryPrinter.h"
 
 #include <stdexcept>
 
@@ -51,6 +51,27 @@ std::string MemoryPrinter::retirarEnviado() {
   std::string bytes;
   bytes.swap(enviado);
   return bytes;
+}
+
+std::string MemoryPrinter::capturarBytes(const std::function<void()>& imprime) {
+  enviado.clear();
+  imprime();
+  return retirarEnviado();
+}
+
+std::string MemoryPrinter::capturarTextoTags(const std::function<void()>& imprime) {
+  const bool traduzir = driver.TraduzirTags();
+  const TBxPosPaginaCodigo pagina = driver.PaginaDeCodigo;
+  driver.SetTraduzirTags(false);
+  driver.PaginaDeCodigo = TBxPosPaginaCodigo::pc1252;
+  std::string texto = capturarBytes(imprime);
+  const std::string inicializacao = driver.ModeloClasse().SeqInicializacao();
+  driver.SetTraduzirTags(traduzir);
+  driver.PaginaDeCodigo = pagina;
+  if (!inicializacao.empty() && texto.starts_with(inicializacao)) {
+    texto.erase(0, inicializacao.size());
+  }
+  return texto;
 }
 
 }  // namespace bobinix::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ class MemoryPrinter {
   // The bytes written for this tag text.
   std::string imprimir(const std::string& textoTags);
   std::string retirarEnviado();
+
+  // What a document printer sends while `imprime` runs: the tag text it wrote
+  // (tags left untranslated, no code-page conversion, without the
+  // initialisation prefix), or the printer's bytes as they are.
+  std::string capturarTextoTags(const std::function<void()>& imprime);
+  std::string capturarBytes(const std::function<void()>& imprime);
 };
 
 // One tag text and the bytes a model sends for it.
