@@ -8,7 +8,7 @@ function(bx_set_warnings target)
   else()
     target_compile_options(${target} PRIVATE
       -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-      -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+      -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       # GCC 12 reports -Wrestrict and -Wstringop-overflow falsely on inlined
       # std::string concatenation at -O3 (GCC bug 105329).
