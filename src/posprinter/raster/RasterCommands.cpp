@@ -35,11 +35,14 @@ std::string fsQImage(const Raster& raster, int imageNumber) {
     throw EPosPrinterException(
         ansi("BxPosPrinter gravando Logo em modo Legado (FS q), somente aceita a posição \"1\""));
   if (raster.empty()) return {};
-  // FS q counts the width in units of 8 dots and the height in bytes; the
-  // data is the whole picture as one band, column by column.
+  // FS q counts the width in units of 8 dots and the height in bytes. The
+  // width is declared as the picture's width in dots, as printers storing
+  // logos this way have always received it: the picture sits at the left of
+  // an image eight times as wide, white to the right.
   const int heightBytes = (raster.height + 7) / 8;
-  return "\x1C\x71\x01" + twoBytes(raster.bytesPerRow()) + twoBytes(heightBytes) +
-         columnSlices(raster, heightBytes).front();
+  std::string data = columnSlices(raster, heightBytes).front();
+  data.resize(static_cast<size_t>(heightBytes) * 8 * static_cast<size_t>(raster.width), '\0');
+  return "\x1C\x71\x01" + twoBytes(raster.width) + twoBytes(heightBytes) + data;
 }
 
 }  // namespace bobinix

@@ -39,10 +39,15 @@ TEST(EscAsteriskStripes, EmptyPictureSendsNothing) {
   EXPECT_EQ(escAsteriskStripes(Raster{}, "a", "b"), "");
 }
 
-TEST(FsQImage, OneImageWidthInBytesHeightInBytesAndColumnData) {
-  // 8 x 10 black: x = 1 (8 dots), y = 2 (16 dots); each column FF C0.
-  EXPECT_EQ(fsQImage(blackBlock(8, 10), 1),
-            bytes({0x1C, 0x71, 0x01, 0x01, 0x00, 0x02, 0x00}) + repeated(bytes({0xFF, 0xC0}), 8));
+TEST(FsQImage, PictureAtTheLeftOfAnImageEightTimesAsWide) {
+  // 8 x 10 black: x = 8, y = 2 (16 dots); 8 columns FF C0, then white
+  // columns up to y x 8 x width = 128 bytes.
+  EXPECT_EQ(fsQImage(blackBlock(8, 10), 1), bytes({0x1C, 0x71, 0x01, 0x08, 0x00, 0x02, 0x00}) +
+                                                repeated(bytes({0xFF, 0xC0}), 8) +
+                                                std::string(112, '\0'));
+  // The blank 1 x 1 image that erases a logo: x = 1, y = 1, eight white columns.
+  EXPECT_EQ(fsQImage(Raster{std::string(1, '\0'), 1, 1}, 1),
+            bytes({0x1C, 0x71, 0x01, 0x01, 0x00, 0x01, 0x00}) + std::string(8, '\0'));
 }
 
 TEST(FsQImage, OnlyImageNumberOneIsAccepted) {
