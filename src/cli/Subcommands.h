@@ -3,4 +3,6 @@
 // The subcommands of bobinix-cli. Each one lives in its own file as a
 // function `void name(CLI::App& app)` that adds itself to the app; listing it
 // here, one line, is all main.cpp needs.
-#define BX_CLI_SUBCOMMANDS(X) X(adicionarComandoTags)
+#define BX_CLI_SUBCOMMANDS(X) \
+  X(adicionarComandoTags)     \
+  X(adicionarComandoDump)

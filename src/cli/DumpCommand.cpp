@@ -1,0 +1,172 @@
+// bobinix-cli dump FILE.xml: what the program's readers load from a CF-e, a
+// CF-e cancellation or an NF-e/NFC-e file, as JSON on standard output.
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "base/Errors.h"
+#include "base/Files.h"
+#include "cli/DumpJson.h"
+#include "format/Ansi.h"
+#include "format/Strings.h"
+#include "nfce/BxNFe.h"
+#include "sat/CFe.h"
+#include "sat/CFeCanc.h"
+
+namespace bobinix::cli {
+namespace {
+
+struct OpcoesDump {
+  std::string arquivo;
+  std::string idCSC;
+  std::string csc;
+};
+
+enum class TipoDocumento { CFe, CFeCanc, NFe };
+
+bool ehEspaco(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Skips the byte-order mark, blanks, the declaration, comments and DOCTYPE:
+// what is left starts with the root element when the text is XML.
+std::string_view aPartirDaRaiz(std::string_view xml) {
+  if (startsWith(xml, "\xEF\xBB\xBF")) xml.remove_prefix(3);
+  for (;;) {
+    while (!xml.empty() && ehEspaco(xml.front())) xml.remove_prefix(1);
+    std::string_view fim;
+    if (startsWith(xml, "<?")) {
+      fim = "?>";
+    } else if (startsWith(xml, "<!--")) {
+      fim = "-->";
+    } else if (startsWith(xml, "<!")) {
+      fim = ">";
+    } else {
+      return xml;
+    }
+    const size_t pos = xml.find(fim, 2);
+    if (pos == std::string_view::npos) return {};
+    xml.remove_prefix(pos + fim.size());
+  }
+}
+
+// Empty when the text does not start as XML does.
+std::string_view nomeDaRaiz(std::string_view xml) {
+  const std::string_view raiz = aPartirDaRaiz(xml);
+  if (!startsWith(raiz, "<")) return {};
+  const size_t fim = raiz.find_first_of(" \t\r\n/>", 1);
+  return raiz.substr(1, fim == std::string_view::npos ? fim : fim - 1);
+}
+
+// A cancellation is told from a sale by the chCanc attribute of infCFe.
+bool temChCanc(std::string_view xml) {
+  const size_t inicio = xml.find("<infCFe");
+  if (inicio == std::string_view::npos) return false;
+  const std::string_view tag = xml.substr(inicio, xml.find('>', inicio) - inicio);
+  for (size_t pos = tag.find("chCanc"); pos != std::string_view::npos;
+       pos = tag.find("chCanc", pos + 1)) {
+    const std::string_view depois = trimLeftView(tag.substr(pos + 6));
+    if (ehEspaco(tag[pos - 1]) && startsWith(depois, "=")) return true;
+  }
+  return false;
+}
+
+std::optional<TipoDocumento> tipoPelaRaiz(std::string_view raiz, std::string_view xml) {
+  if (raiz == "CFeCanc") return TipoDocumento::CFeCanc;
+  if (raiz == "CFe" || raiz == "infCFe") {
+    return temChCanc(xml) ? TipoDocumento::CFeCanc : TipoDocumento::CFe;
+  }
+  if (raiz == "NFe" || raiz == "nfeProc" || raiz == "procNFe" || raiz == "procEventoNFe") {
+    return TipoDocumento::NFe;
+  }
+  return std::nullopt;
+}
+
+TipoDocumento reconhecer(const std::string& nome) {
+  const std::string xml = readFile(nome);
+  const std::string_view raiz = nomeDaRaiz(xml);
+  if (raiz.empty()) {
+    throw Exception(ansi("O arquivo \"") + nome + ansi("\" não é um documento XML"));
+  }
+  if (const auto tipo = tipoPelaRaiz(raiz, xml)) return *tipo;
+  throw Exception(ansi("O arquivo \"") + nome +
+                  ansi("\" não é um documento que o programa lê: "
+                       "o elemento raiz é <") +
+                  std::string(raiz) + "> (esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)");
+}
+
+// A reader's error names the file it came from.
+void lendo(const std::string& nome, const std::function<void()>& leitura) {
+  try {
+    leitura();
+  } catch (const Exception& erro) {
+    throw Exception(ansi("Não foi possível ler o arquivo \"") + nome + "\": " + erro.what());
+  }
+}
+
+Json carregarCFe(const std::string& nome) {
+  TCFe cfe;
+  lendo(nome, [&] { cfe.CarregaXML(nome); });
+  return dumpCFe(cfe);
+}
+
+Json carregarCFeCanc(const std::string& nome) {
+  TCFeCanc canc;
+  lendo(nome, [&] { canc.CarregaXML(nome); });
+  return dumpCFeCanc(canc);
+}
+
+// Configured as the monitor's NF-e components are.
+Json carregarNFe(const std::string& nome, const OpcoesDump& opcoes) {
+  TBxNFe componente;
+  componente.Configuracoes.Geral.VersaoQRCode = TpcnVersaoQrCode::veqr000;
+  componente.Configuracoes.Geral.SetIdCSC(opcoes.idCSC);
+  componente.Configuracoes.Geral.SetCSC(opcoes.csc);
+  lendo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
+  if (componente.NotasFiscais.Count() == 0 && componente.EventoNFe.Evento.empty()) {
+    throw Exception(ansi("Nenhuma NF-e nem evento encontrado no arquivo \"") + nome + "\"");
+  }
+  return dumpNFe(componente);
+}
+
+Json carregar(TipoDocumento tipo, const std::string& nome, const OpcoesDump& opcoes) {
+  switch (tipo) {
+    case TipoDocumento::CFe:
+      return carregarCFe(nome);
+    case TipoDocumento::CFeCanc:
+      return carregarCFeCanc(nome);
+    case TipoDocumento::NFe:
+      return carregarNFe(nome, opcoes);
+  }
+  return {};
+}
+
+void mostrarDocumento(const OpcoesDump& opcoes) {
+  const std::string nome = ansiPath(opcoes.arquivo);
+  std::cout << carregar(reconhecer(nome), nome, opcoes).dump(2) << '\n';
+}
+
+}  // namespace
+
+void adicionarComandoDump(CLI::App& app) {
+  auto opcoes = std::make_shared<OpcoesDump>();
+  CLI::App* comando = app.add_subcommand(
+      "dump",
+      "Mostra em JSON o que o programa lê de um CF-e, de um cancelamento de CF-e ou de uma "
+      "NF-e/NFC-e (com os eventos que vierem junto, o QR Code e o endereço de consulta que o "
+      "DANFE imprimiria).");
+  comando->add_option("ARQUIVO", opcoes->arquivo, "Arquivo XML do documento")->required();
+  comando->add_option("--csc-id", opcoes->idCSC, "Identificador do CSC para montar o QR Code");
+  comando
+      ->add_option("--csc", opcoes->csc,
+                   "CSC para montar o QR Code; prefira a variável de ambiente, que não aparece "
+                   "na lista de processos")
+      ->envname("BOBINIX_CSC");
+  comando->callback([opcoes] { mostrarDocumento(*opcoes); });
+}
+
+}  // namespace bobinix::cli
