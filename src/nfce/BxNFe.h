@@ -5,6 +5,7 @@
 // printer, and builds the NFC-e QR text and consultation address.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "format/DateTime.h"
 #include "nfce/ConfiguracoesNFe.h"
 #include "nfce/EventoNFe.h"
+#include "nfce/InutNFe.h"
 #include "nfce/NotasFiscais.h"
 
 namespace bobinix {
@@ -28,6 +30,8 @@ class TBxNFe : public Linkable {
   TConfiguracoesNFe Configuracoes;
   TNotasFiscais NotasFiscais{this};
   TEventoNFe EventoNFe;
+  // A numbering void to print; none unless a caller supplies it.
+  std::optional<TInutNFe> InutNFe;
 
   // Linked both ways with the printer's BxNFe: linking a printer unlinks the
   // previous one. Cleared when the printer dies.
