@@ -5,4 +5,5 @@
 // here, one line, is all main.cpp needs.
 #define BX_CLI_SUBCOMMANDS(X) \
   X(adicionarComandoTags)     \
+  X(adicionarComandoCfe)      \
   X(adicionarComandoDump)
