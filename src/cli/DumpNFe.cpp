@@ -6,9 +6,8 @@
 #include "base/Errors.h"
 #include "cli/DumpJson.h"
 #include "format/Ansi.h"
-#include "format/Strings.h"
-#include "format/TextShaping.h"
 #include "nfce/BxNFe.h"
+#include "nfce/NFeDANFeESCPOS.h"
 
 namespace bobinix::cli {
 namespace {
@@ -259,49 +258,37 @@ Json jsonTextoImpresso(const std::function<std::string()>& monta, const std::str
   }
 }
 
-Json jsonQRCodeMontado(TBxNFe& componente, const TNFe& nfe) {
-  const std::string& idCSC = componente.Configuracoes.Geral.IdCSC();
-  const bool cscInformado = !componente.Configuracoes.Geral.CSC().empty();
-  const std::string cDest =
-      nfe.Dest.idEstrangeiro.empty() ? ApenasDigitos(nfe.Dest.CNPJCPF) : nfe.Dest.idEstrangeiro;
-  Json json = jsonTextoImpresso(
-      [&] {
-        return componente.MontaURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao,
-                                         nfe.signature.DigestValue, nfe.Total.ICMSTot.vICMS,
-                                         nfe.Total.ICMSTot.vNF, nfe.Ide.dhEmi, cDest,
-                                         ApenasDigitos(nfe.infNFe.ID));
-      },
-      cscInformado ? "CSC informado" : "CSC substituto");
-  json["idCSC"] = idCSC;
+Json jsonQRCodeMontado(const TBxNFeDANFeESCPOS& danfe, const TNFe& semQRCode) {
+  const TGeralConfNFe& geral = danfe.BxNFe()->Configuracoes.Geral;
+  Json json = jsonTextoImpresso([&] { return danfe.ConteudoQRCodeNFCe(semQRCode); },
+                                geral.CSC().empty() ? "CSC substituto" : "CSC informado");
+  json["idCSC"] = geral.IdCSC();
   return json;
 }
 
-// As the DANFE printers choose: the document's own texts first.
-Json jsonImpressao(TBxNFe& componente, const TNFe& nfe) {
+// The receipt DANFE's own choice, so that the dump shows what it prints; the
+// document's texts come first when they are there.
+Json jsonImpressao(const TBxNFeDANFeESCPOS& danfe, const TNFe& nfe) {
   Json json;
-  if (trimView(nfe.infNFeSupl.qrCode).empty()) {
-    json["qrCode"] = jsonQRCodeMontado(componente, nfe);
+  if (nfe.infNFeSupl.qrCode.empty()) {
+    json["qrCode"] = jsonQRCodeMontado(danfe, nfe);
   } else {
-    json["qrCode"] = {{"texto", jsonTexto(nfe.infNFeSupl.qrCode)}, {"origem", "infNFeSupl"}};
+    json["qrCode"] = jsonTextoImpresso([&] { return danfe.ConteudoQRCodeNFCe(nfe); }, "infNFeSupl");
     // With a CSC at hand, the QR it gives shows whether it is the one the
     // document was signed with.
-    if (!componente.Configuracoes.Geral.CSC().empty()) {
-      json["qrCodeComCSCInformado"] = jsonQRCodeMontado(componente, nfe);
+    if (!danfe.BxNFe()->Configuracoes.Geral.CSC().empty()) {
+      TNFe semQRCode = nfe;
+      semQRCode.infNFeSupl.qrCode.clear();
+      json["qrCodeComCSCInformado"] = jsonQRCodeMontado(danfe, semQRCode);
     }
   }
-  if (nfe.infNFeSupl.urlChave.empty()) {
-    json["urlConsulta"] = jsonTextoImpresso(
-        [&] {
-          return componente.MontaURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao);
-        },
-        ansi("tabela de serviços"));
-  } else {
-    json["urlConsulta"] = {{"texto", jsonTexto(nfe.infNFeSupl.urlChave)}, {"origem", "infNFeSupl"}};
-  }
+  json["urlConsulta"] = jsonTextoImpresso(
+      [&] { return danfe.URLConsultaNFCe(nfe); },
+      nfe.infNFeSupl.urlChave.empty() ? ansi("tabela de serviços") : "infNFeSupl");
   return json;
 }
 
-Json jsonNota(TBxNFe& componente, const TNFe& nfe) {
+Json jsonNota(const TBxNFeDANFeESCPOS& danfe, const TNFe& nfe) {
   return {{"infNFe", {{"ID", jsonTexto(nfe.infNFe.ID)}, {"versao", nfe.infNFe.versao}}},
           {"ide", jsonIde(nfe.Ide)},
           {"emit", jsonEmit(nfe.Emit)},
@@ -318,7 +305,7 @@ Json jsonNota(TBxNFe& componente, const TNFe& nfe) {
           {"infNFeSupl",
            {{"qrCode", jsonTexto(nfe.infNFeSupl.qrCode)},
             {"urlChave", jsonTexto(nfe.infNFeSupl.urlChave)}}},
-          {"impressao", jsonImpressao(componente, nfe)}};
+          {"impressao", jsonImpressao(danfe, nfe)}};
 }
 
 Json jsonInfEvento(const TInfEvento& inf) {
@@ -356,9 +343,11 @@ Json jsonRetEvento(const TRetInfEvento& ret) {
 }  // namespace
 
 Json dumpNFe(TBxNFe& componente) {
+  TBxNFeDANFeESCPOS danfe;
+  danfe.SetBxNFe(&componente);
   Json notas = Json::array();
   for (int i = 0; i < componente.NotasFiscais.Count(); ++i) {
-    notas.push_back(jsonNota(componente, componente.NotasFiscais.Items(i).NFe));
+    notas.push_back(jsonNota(danfe, componente.NotasFiscais.Items(i).NFe));
   }
   Json eventos = Json::array();
   for (const TEventoNFeItem& evento : componente.EventoNFe.Evento) {

@@ -165,6 +165,18 @@ TEST_F(DumpCommandTest, TheCSCNeverAppearsAndTheDocumentsOwnQRComesFirst) {
   EXPECT_EQ(comQR.dump().find("SEGREDO123"), std::string::npos);
 }
 
+// The DANFE would stop there; the dump still shows what was loaded.
+TEST_F(DumpCommandTest, AStateWithoutServiceAddressesShowsTheErrorInPlaceOfTheTexts) {
+  const auto arquivo =
+      escrever("uf99.xml",
+               "<NFe><infNFe Id=\"NFe99200112345678000190650010000000011000000016\" "
+               "versao=\"4.00\"><ide><cUF>99</cUF><nNF>1</nNF></ide></infNFe></NFe>");
+  const json nota = dumpJson(aspas(arquivo))["notas"][0];
+  EXPECT_EQ(nota["ide"]["nNF"], 1);
+  EXPECT_EQ(nota["impressao"]["qrCode"]["erro"], "UF não pode ser vazia");
+  EXPECT_EQ(nota["impressao"]["urlConsulta"]["erro"], "UF não pode ser vazia");
+}
+
 TEST_F(DumpCommandTest, MistakesAreReportedInPortugueseWithNothingOnStandardOutput) {
   const std::string vazio = escrever("vazio.xml", "").string();
   const std::string texto = escrever("texto.xml", "isto não é XML\n").string();
