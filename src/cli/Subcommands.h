@@ -6,4 +6,5 @@
 #define BX_CLI_SUBCOMMANDS(X) \
   X(adicionarComandoTags)     \
   X(adicionarComandoCfe)      \
+  X(adicionarComandoNfce)     \
   X(adicionarComandoDump)
