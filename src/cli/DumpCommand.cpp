@@ -13,7 +13,7 @@
 #include "cli/DumpJson.h"
 #include "format/Ansi.h"
 #include "format/Strings.h"
-#include "nfce/BxNFe.h"
+#include "monitor/PreparacaoReciboNFCe.h"
 #include "sat/CFe.h"
 #include "sat/CFeCanc.h"
 
@@ -120,17 +120,20 @@ Json carregarCFeCanc(const std::string& nome) {
   return dumpCFeCanc(canc);
 }
 
-// Configured as the monitor's NF-e components are.
+// Set up as the monitor's receipt-printer route holds its NF-e component, so
+// that the QR and consultation texts are the ones that route prints.
 Json carregarNFe(const std::string& nome, const OpcoesDump& opcoes) {
   TBxNFe componente;
-  componente.Configuracoes.Geral.VersaoQRCode = TpcnVersaoQrCode::veqr000;
+  TBxNFeDANFeESCPOS danfe;
+  TBxPosPrinter driver;
+  ConfiguraDANFeESCPOSDoMonitor(componente, danfe, driver);
   componente.Configuracoes.Geral.SetIdCSC(opcoes.idCSC);
   componente.Configuracoes.Geral.SetCSC(opcoes.csc);
   lendo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
   if (componente.NotasFiscais.Count() == 0 && componente.EventoNFe.Evento.empty()) {
     throw Exception(ansi("Nenhuma NF-e nem evento encontrado no arquivo \"") + nome + "\"");
   }
-  return dumpNFe(componente);
+  return dumpNFe(danfe);
 }
 
 Json carregar(TipoDocumento tipo, const std::string& nome, const OpcoesDump& opcoes) {

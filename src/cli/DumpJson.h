@@ -17,7 +17,7 @@
 
 namespace bobinix {
 
-class TBxNFe;
+class TBxNFeDANFeESCPOS;
 class TCFe;
 class TCFeCanc;
 struct TSignature;
@@ -53,9 +53,10 @@ Json jsonCodigo(E valor, const std::array<CodigoEnum<E>, N>& lista) {
 
 Json dumpCFe(const TCFe& cfe);
 Json dumpCFeCanc(const TCFeCanc& canc);
-// Every document loaded into the component, what the DANFE would print for
-// its QR code and consultation address, and the events loaded with them.
-Json dumpNFe(TBxNFe& componente);
+// Every document loaded into the printer's component, what the printer would
+// print for its QR code and consultation address, and the events loaded
+// with them.
+Json dumpNFe(const TBxNFeDANFeESCPOS& danfe);
 
 }  // namespace cli
 }  // namespace bobinix

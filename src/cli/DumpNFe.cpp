@@ -342,9 +342,8 @@ Json jsonRetEvento(const TRetInfEvento& ret) {
 
 }  // namespace
 
-Json dumpNFe(TBxNFe& componente) {
-  TBxNFeDANFeESCPOS danfe;
-  danfe.SetBxNFe(&componente);
+Json dumpNFe(const TBxNFeDANFeESCPOS& danfe) {
+  const TBxNFe& componente = *danfe.BxNFe();
   Json notas = Json::array();
   for (int i = 0; i < componente.NotasFiscais.Count(); ++i) {
     notas.push_back(jsonNota(danfe, componente.NotasFiscais.Items(i).NFe));
