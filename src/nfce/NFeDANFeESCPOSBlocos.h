@@ -37,7 +37,8 @@ class BlocosDANFeESCPOS {
   // Sistema, Site and the cut.
   void Rodape();
 
-  // Full and summary DANFE.
+  // Full and summary DANFE; Cancelada heads a cancelled NFC-e printed
+  // without its event.
   void Cancelada();
   void Titulo(const TNFe& nfe);
   void Itens(const TNFe& nfe);
