@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <memory>
+#include <string>
 
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "cli/PrinterOptions.h"
 #include "format/Ansi.h"
+#include "format/Convert.h"
 #include "monitor/PreparacaoReciboCFe.h"
 #include "sat/BxSATErro.h"
 
@@ -18,6 +20,9 @@ namespace {
 // No brand index for PreparaReciboCFe: configurarDriver applies the brand
 // table right after it, then what was typed.
 constexpr int kMarcaDasOpcoes = -1;
+
+// No receipt paper is wider; lines of this many characters are built.
+constexpr int kMaximoColunas = 255;
 
 struct OpcoesCfe {
   std::string venda;
@@ -38,6 +43,12 @@ void verificarOpcoes(const OpcoesCfe& opcoes) {
   }
   if (opcoes.logo && opcoes.semLogo) {
     throw Exception(ansi("Use --logo ou --no-logo, não os dois"));
+  }
+  if (!opcoes.impressora.colunas.empty()) {
+    const int colunas = strToInt(opcoes.impressora.colunas);
+    if (colunas < 1 || colunas > kMaximoColunas) {
+      throw Exception("--columns deve estar entre 1 e " + std::to_string(kMaximoColunas));
+    }
   }
   if (quantidadeDeCopias(opcoes.impressora) < 0) {
     throw Exception(ansi("--copies não pode ser negativo"));

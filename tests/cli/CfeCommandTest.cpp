@@ -85,6 +85,9 @@ TEST(CfeCommandTest, MistakesAreReportedInPortuguese) {
            Caso{venda + " --logo --no-logo", "bobinix-cli: Use --logo ou --no-logo, não os dois\n"},
            Caso{venda + " --copies -1", "bobinix-cli: --copies não pode ser negativo\n"},
            Caso{venda + " --columns x", "bobinix-cli: 'x' não é um valor inteiro válido\n"},
+           Caso{venda + " --columns 2147483647",
+                "bobinix-cli: --columns deve estar entre 1 e 255\n"},
+           Caso{venda + " --columns 0", "bobinix-cli: --columns deve estar entre 1 e 255\n"},
            Caso{nfce,
                 "bobinix-cli: Nenhum CFe carregado na memória: " +
                     test::fixturePath("nfce/nfce-3.10-prod-protocolo-5itens-debito-linhaunica.xml")
