@@ -17,6 +17,13 @@ std::string antesDosDoisPontos(const std::string& texto) {
   return texto.substr(0, texto.find(':'));
 }
 
+// "ARQUIVO is required" or "--csc: required": the name alone.
+std::string nomeDoObrigatorio(const std::string& texto) {
+  const std::string nome = antesDosDoisPontos(texto);
+  const std::size_t sufixo = nome.find(" is required");
+  return sufixo == std::string::npos ? nome : nome.substr(0, sufixo);
+}
+
 std::string nomesDosSubcomandos(const CLI::App& app) {
   std::string nomes;
   for (const CLI::App* subcomando : app.get_subcommands({})) {
@@ -55,7 +62,7 @@ std::string mensagemDeUso(const CLI::App& app, const CLI::ParseError& erro) {
   const std::string texto = erro.what();
   if (dynamic_cast<const CLI::RequiredError*>(&erro) != nullptr) {
     if (texto.find("subcommand") == std::string::npos) {
-      return ansi("Falta informar ") + antesDosDoisPontos(texto);
+      return ansi("Falta informar ") + nomeDoObrigatorio(texto);
     }
     return "Informe um comando: " + nomesDosSubcomandos(app) + ". Use --help para ver as " +
            ansi("opções.");

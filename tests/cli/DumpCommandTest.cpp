@@ -207,7 +207,7 @@ TEST_F(DumpCommandTest, MistakesAreReportedInPortugueseWithNothingOnStandardOutp
                            "\": '20190231' não é uma data válida\n"},
            Caso{horas, "bobinix-cli: Não foi possível ler o arquivo \"" + horas +
                            "\": '250409' não é uma hora válida\n"},
-           Caso{"", "bobinix-cli: Falta informar ARQUIVO"},
+           Caso{"", "bobinix-cli: Falta informar ARQUIVO\n"},
        }) {
     const Execucao execucao = dump(caso.argumentos);
     EXPECT_NE(execucao.status, 0) << caso.argumentos;

@@ -72,7 +72,9 @@ TEST(TagsCommandTest, MistakesAreReportedInPortuguese) {
                 "pc860, pc1252, utf8 ou none)\n"},
            Caso{"tags --port \"\"", "bobinix-cli: Porta não definida\n"},
            Caso{"tags --bogus", "bobinix-cli: Argumento não esperado: --bogus\n"},
-           Caso{"", "bobinix-cli: Informe um comando: tags. Use --help para ver as opções.\n"},
+           Caso{"",
+                "bobinix-cli: Informe um comando: tags, cfe, nfce, dump. Use --help para ver as "
+                "opções.\n"},
        }) {
     const Execucao execucao = executar(pasta, caso.argumentos);
     EXPECT_NE(execucao.status, 0) << caso.argumentos;
