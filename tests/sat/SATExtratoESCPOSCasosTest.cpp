@@ -14,19 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "base/Files.h"
 #include "format/Ansi.h"
 #include "format/Convert.h"
 #include "monitor/PreparacaoReciboCFe.h"
-#include "nfce/IniTexto.h"
-#include "support/Fixtures.h"
 #include "support/Golden.h"
+#include "support/GoldenCase.h"
 #include "support/MemoryPrinter.h"
 
 namespace bobinix {
@@ -40,30 +36,9 @@ const std::vector<std::string> kCasos = {
     "cfe-resumo-logo-lateral",       "cfe-tres-itens-duas-linhas",
 };
 
-class Caso {
- public:
-  explicit Caso(const std::string& nome)
-      : nome_(nome), ini_(test::readFixture("cases/" + nome + "/case.ini")) {}
-
-  std::string Valor(std::string_view secao, std::string_view chave,
-                    const std::string& padrao = "") const {
-    return ini_.Valor(secao, chave).value_or(padrao);
-  }
-  bool Nao(std::string_view chave) const { return Valor("impressao", chave) == "nao"; }
-
-  // A document of the case folder or, failing that, of tests/fixtures.
-  std::string Documento(std::string_view chave) const {
-    const std::string nome = Valor("documentos", chave);
-    const auto local = test::fixturePath("cases/" + nome_ + "/" + nome);
-    return ansiPath(std::filesystem::exists(local) ? local : test::fixturePath(nome));
-  }
-
-  std::string Arquivo(const std::string& nome) const { return "cases/" + nome_ + "/" + nome; }
-
- private:
-  std::string nome_;
-  TIniTexto ini_;
-};
+bool nao(const test::CasoGolden& caso, std::string_view chave) {
+  return caso.Valor("impressao", chave) == "nao";
+}
 
 TAutoSimNao chaveEmUmaLinha(const std::string& valor) {
   if (valor == "sim") return TAutoSimNao::rSim;
@@ -74,7 +49,7 @@ TAutoSimNao chaveEmUmaLinha(const std::string& valor) {
 class CasosExtratoESCPOS : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CasosExtratoESCPOS, TagTextAndBytes) {
-  const Caso caso(GetParam());
+  const test::CasoGolden caso(GetParam());
   const std::string tipo = caso.Valor("impressao", "extrato");
   ASSERT_TRUE(tipo == "venda" || tipo == "resumo" || tipo == "cancelamento") << tipo;
 
@@ -92,11 +67,11 @@ TEST_P(CasosExtratoESCPOS, TagTextAndBytes) {
   if (const std::string colunas = caso.Valor("impressao", "colunas"); !colunas.empty()) {
     driver.ColunasFonteNormal = strToInt(colunas);
   }
-  extrato.ImprimeQRCodeLateral = !caso.Nao("qrLateral");
-  extrato.ImprimeLogoLateral = !caso.Nao("logoLateral");
-  extrato.ImprimeEmUmaLinha = !caso.Nao("umaLinha");
+  extrato.ImprimeQRCodeLateral = !nao(caso, "qrLateral");
+  extrato.ImprimeLogoLateral = !nao(caso, "logoLateral");
+  extrato.ImprimeEmUmaLinha = !nao(caso, "umaLinha");
   extrato.ImprimeChaveEmUmaLinha = chaveEmUmaLinha(caso.Valor("impressao", "chave"));
-  driver.CortaPapel = !caso.Nao("cortaPapel");
+  driver.CortaPapel = !nao(caso, "cortaPapel");
 
   const std::function<void()> imprime = [&] {
     if (tipo == "cancelamento") {
@@ -117,21 +92,11 @@ TEST_P(CasosExtratoESCPOS, TagTextAndBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cfe, CasosExtratoESCPOS, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<std::string>& caso) {
-                           std::string nome = caso.param;
-                           std::replace(nome.begin(), nome.end(), '-', '_');
-                           return nome;
-                         });
+                         test::NomeDoCasoGolden);
 
 // A case folder that the list above forgets would never run.
 TEST(CasosExtratoESCPOSLista, EveryCfeFolderIsACase) {
-  std::vector<std::string> pastas;
-  for (const auto& entrada : std::filesystem::directory_iterator(test::fixturePath("cases"))) {
-    const std::string nome = entrada.path().filename().string();
-    if (entrada.is_directory() && nome.starts_with("cfe-")) pastas.push_back(nome);
-  }
-  std::sort(pastas.begin(), pastas.end());
-  EXPECT_EQ(pastas, kCasos);
+  EXPECT_EQ(test::PastasDeCasos("cfe-"), kCasos);
 }
 
 }  // namespace
