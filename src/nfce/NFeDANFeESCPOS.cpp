@@ -55,7 +55,7 @@ TBxNFe& TBxNFeDANFeESCPOS::ComponenteParaURL() const {
 }
 
 std::string TBxNFeDANFeESCPOS::ConteudoQRCodeNFCe(const TNFe& nfe) const {
-  if (!Vazio(nfe.infNFeSupl.qrCode)) return trim(nfe.infNFeSupl.qrCode);
+  if (const std::string qrCode = trim(nfe.infNFeSupl.qrCode); !qrCode.empty()) return qrCode;
   const nfe::TDest& dest = nfe.Dest;
   const std::string consumidor =
       dest.idEstrangeiro.empty() ? ApenasDigitos(dest.CNPJCPF) : dest.idEstrangeiro;
@@ -66,7 +66,7 @@ std::string TBxNFeDANFeESCPOS::ConteudoQRCodeNFCe(const TNFe& nfe) const {
 }
 
 std::string TBxNFeDANFeESCPOS::URLConsultaNFCe(const TNFe& nfe) const {
-  if (!Vazio(nfe.infNFeSupl.urlChave)) return trim(nfe.infNFeSupl.urlChave);
+  if (const std::string url = trim(nfe.infNFeSupl.urlChave); !url.empty()) return url;
   return ComponenteParaURL().MontaURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao);
 }
 

@@ -201,6 +201,19 @@ TEST(DANFeESCPOS, QRCodeOfAnNFCeWithoutOneIsBuiltWithTheCSC) {
   EXPECT_EQ(texto.find("SEGREDO"), std::string::npos);
 }
 
+TEST(DANFeESCPOS, BlankQRCodeAndAddressAreBuiltAsIfAbsent) {
+  CenarioDANFe cenario;
+  cenario.carrega("nfce/nfce-3.00-hom-cartao-tband-caut-destcpf.xml");
+  TNFe nfe = cenario.nfe();
+  const std::string construido = cenario.danfe.ConteudoQRCodeNFCe(nfe);
+  const std::string consulta = cenario.danfe.URLConsultaNFCe(nfe);
+  nfe.infNFeSupl.qrCode = " \r\n ";  // what a blank CDATA section leaves
+  nfe.infNFeSupl.urlChave = " ";
+  EXPECT_EQ(cenario.danfe.ConteudoQRCodeNFCe(nfe), construido);
+  EXPECT_EQ(cenario.danfe.URLConsultaNFCe(nfe), consulta);
+  EXPECT_FALSE(construido.empty());
+}
+
 TEST(DANFeESCPOS, VoidReportWithoutADocumentHasNoEmitter) {
   CenarioDANFe cenario;
   cenario.componente.InutNFe.emplace();
