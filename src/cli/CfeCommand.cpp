@@ -21,9 +21,6 @@ namespace {
 // table right after it, then what was typed.
 constexpr int kMarcaDasOpcoes = -1;
 
-// No receipt paper is wider; lines of this many characters are built.
-constexpr int kMaximoColunas = 255;
-
 struct OpcoesCfe {
   std::string venda;
   std::string cancelamento;
@@ -43,15 +40,6 @@ void verificarOpcoes(const OpcoesCfe& opcoes) {
   }
   if (opcoes.logo && opcoes.semLogo) {
     throw Exception(ansi("Use --logo ou --no-logo, não os dois"));
-  }
-  if (!opcoes.impressora.colunas.empty()) {
-    const int colunas = strToInt(opcoes.impressora.colunas);
-    if (colunas < 1 || colunas > kMaximoColunas) {
-      throw Exception("--columns deve estar entre 1 e " + std::to_string(kMaximoColunas));
-    }
-  }
-  if (quantidadeDeCopias(opcoes.impressora) < 0) {
-    throw Exception(ansi("--copies não pode ser negativo"));
   }
 }
 

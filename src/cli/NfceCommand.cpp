@@ -39,9 +39,6 @@ void verificarOpcoes(const OpcoesNfce& opcoes) {
   if (!opcoes.csc.empty() && opcoes.idCSC.empty()) {
     throw Exception(ansi("Informe também --csc-id, o identificador do CSC"));
   }
-  if (quantidadeDeCopias(opcoes.impressora) < 0) {
-    throw Exception(ansi("--copies não pode ser negativo"));
-  }
 }
 
 void carregar(TBxNFe& componente, const std::string& nome) {

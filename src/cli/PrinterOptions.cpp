@@ -34,12 +34,18 @@ TBxPosPaginaCodigo paginaDoNome(const std::string& nome) {
                              " (use pc437, pc850, pc852, pc860, pc1252, utf8 ou none)");
 }
 
-uint8_t byteDoTexto(const std::string& texto, const char* opcao) {
+// No receipt paper is wider, and no feed or copy count longer, than this.
+constexpr int kMaximoColunas = 255;
+constexpr int kMaximoLinhas = 255;
+constexpr int kMaximoCopias = 99;
+
+int inteiroEntre(const std::string& texto, const char* opcao, int minimo, int maximo) {
   const int valor = strToInt(texto);
-  if (valor < 0 || valor > 255) {
-    throw EPosPrinterException(std::string(opcao) + " deve estar entre 0 e 255");
+  if (valor < minimo || valor > maximo) {
+    throw EPosPrinterException(std::string(opcao) + " deve estar entre " + std::to_string(minimo) +
+                               " e " + std::to_string(maximo));
   }
-  return static_cast<uint8_t>(valor);
+  return valor;
 }
 
 // Standard output as the printer: a hook port whose library writes there.
@@ -83,13 +89,17 @@ void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver, Rot
   if (marca == kSemMarca) driver.SetModelo(TBxPosPrinterModelo::ppTexto);
   AplicaMarcaImpressora(driver, marca, rota);
   driver.PaginaDeCodigo = TBxPosPaginaCodigo::pc850;
-  if (!opcoes.colunas.empty()) driver.ColunasFonteNormal = strToInt(opcoes.colunas);
+  if (!opcoes.colunas.empty()) {
+    driver.ColunasFonteNormal = inteiroEntre(opcoes.colunas, "--columns", 1, kMaximoColunas);
+  }
   if (!opcoes.paginaCodigo.empty()) driver.PaginaDeCodigo = paginaDoNome(opcoes.paginaCodigo);
   if (!opcoes.espacoLinhas.empty()) {
-    driver.EspacoEntreLinhas = byteDoTexto(opcoes.espacoLinhas, "--line-spacing");
+    driver.EspacoEntreLinhas =
+        static_cast<uint8_t>(inteiroEntre(opcoes.espacoLinhas, "--line-spacing", 0, 255));
   }
   if (!opcoes.linhasEntreCupons.empty()) {
-    driver.LinhasEntreCupons = strToInt(opcoes.linhasEntreCupons);
+    driver.LinhasEntreCupons =
+        inteiroEntre(opcoes.linhasEntreCupons, "--lines-between", 0, kMaximoLinhas);
   }
   driver.CortaPapel = !opcoes.semCorte;
   if (!opcoes.log.empty()) driver.ArqLOG = ansiPath(opcoes.log);
@@ -102,7 +112,7 @@ void configurarDriver(const OpcoesImpressora& opcoes, TBxPosPrinter& driver, Rot
 }
 
 int quantidadeDeCopias(const OpcoesImpressora& opcoes) {
-  return strToInt(opcoes.copias);
+  return inteiroEntre(opcoes.copias, "--copies", 1, kMaximoCopias);
 }
 
 }  // namespace bobinix::cli

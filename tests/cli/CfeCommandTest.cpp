@@ -83,7 +83,7 @@ TEST(CfeCommandTest, MistakesAreReportedInPortuguese) {
            Caso{venda + " --summary --cancel " + sat("cfecanc-0.07-hom-destcpf.xml"),
                 "bobinix-cli: Use --summary ou --cancel, não os dois\n"},
            Caso{venda + " --logo --no-logo", "bobinix-cli: Use --logo ou --no-logo, não os dois\n"},
-           Caso{venda + " --copies -1", "bobinix-cli: --copies não pode ser negativo\n"},
+           Caso{venda + " --copies -1", "bobinix-cli: --copies deve estar entre 1 e 99\n"},
            Caso{venda + " --columns x", "bobinix-cli: 'x' não é um valor inteiro válido\n"},
            Caso{venda + " --columns 2147483647",
                 "bobinix-cli: --columns deve estar entre 1 e 255\n"},
