@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
+#include "ExecucaoCli.h"
 #include "base/Files.h"
 #include "support/Fixtures.h"
 #include "support/Golden.h"
@@ -10,22 +10,8 @@
 namespace bobinix {
 namespace {
 
-struct Execucao {
-  int status;
-  std::string saida;
-  std::string erros;  // UTF-8, as the terminal gets it
-};
-
-// Runs bobinix-cli with these arguments, standard output and error to files.
-Execucao executar(const test::TempDir& pasta, const std::string& argumentos,
-                  const std::string& entrada = "/dev/null") {
-  const std::string saida = (pasta / "stdout").string();
-  const std::string erros = (pasta / "stderr").string();
-  const std::string comando = std::string("\"") + BX_CLI_PATH + "\" " + argumentos + " <\"" +
-                              entrada + "\" >\"" + saida + "\" 2>\"" + erros + "\"";
-  const int status = std::system(comando.c_str());
-  return {status, readFile(saida), readFile(erros)};
-}
+using test::Execucao;
+using test::executarCli;
 
 void escrever(const std::filesystem::path& arquivo, const std::string& bytes) {
   std::ofstream(arquivo, std::ios::binary) << bytes;
@@ -35,8 +21,8 @@ TEST(TagsCommandTest, ReceiptToAFilePortGivesTheEpsonBytes) {
   test::TempDir pasta;
   const std::string porta = "FILE:" + (pasta / "cupom.prn").string();
   const Execucao execucao =
-      executar(pasta, "tags \"" + test::fixturePath("posprinter/Recibo.tags").string() +
-                          "\" --port " + porta);
+      executarCli(pasta, "tags \"" + test::fixturePath("posprinter/Recibo.tags").string() +
+                             "\" --port " + porta);
   ASSERT_EQ(execucao.status, 0) << execucao.erros;
   EXPECT_EQ(execucao.saida, "");
   test::expectBytesMatchGolden("posprinter/Recibo.epson.hex",
@@ -46,8 +32,9 @@ TEST(TagsCommandTest, ReceiptToAFilePortGivesTheEpsonBytes) {
 TEST(TagsCommandTest, StandardInputInWindows1252ToStandardOutput) {
   test::TempDir pasta;
   escrever(pasta / "entrada.txt", "<n>Caf\xE9</n>");  // é in Windows-1252: not UTF-8
-  const Execucao execucao = executar(pasta, "tags - --model bematech --copies 2 --code-page pc860",
-                                     (pasta / "entrada.txt").string());
+  const Execucao execucao =
+      executarCli(pasta, "tags - --model bematech --copies 2 --code-page pc860",
+                  (pasta / "entrada.txt").string());
   ASSERT_EQ(execucao.status, 0) << execucao.erros;
   // GS F9 20 0, ESC 2, ESC t 4 (code page 860) once; é is 82 in 860.
   const std::string copia =
@@ -76,11 +63,11 @@ TEST(TagsCommandTest, MistakesAreReportedInPortuguese) {
                 "bobinix-cli: Informe um comando: tags, cfe, nfce, dump. Use --help para ver as "
                 "opções.\n"},
        }) {
-    const Execucao execucao = executar(pasta, caso.argumentos);
+    const Execucao execucao = executarCli(pasta, caso.argumentos);
     EXPECT_NE(execucao.status, 0) << caso.argumentos;
     EXPECT_EQ(execucao.erros, caso.mensagem) << caso.argumentos;
   }
-  const Execucao semArquivo = executar(pasta, "tags /nao/existe.txt");
+  const Execucao semArquivo = executarCli(pasta, "tags /nao/existe.txt");
   EXPECT_NE(semArquivo.status, 0);
   EXPECT_EQ(
       semArquivo.erros.rfind("bobinix-cli: Não é possível abrir o arquivo \"/nao/existe.txt\".", 0),
