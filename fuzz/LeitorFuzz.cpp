@@ -1,10 +1,32 @@
 // Any text through every reader operation: groups at every level, fields of
-// every kind, attributes, entity decoding.
+// every kind, attributes, entity decoding; and the tag index must answer
+// every search as a plain search of the text does.
 #include "FuzzInput.h"
 #include "base/Errors.h"
+#include "format/Ansi.h"
 #include "sat/Leitor.h"
+#include "sat/TagSearch.h"
 
 using namespace bobinix;
+
+namespace {
+
+void comparaIndice(fuzz::FuzzInput& input, const std::string& text, const std::string& name) {
+  const auto form = static_cast<TagForm>(input.number(0, kTagForms - 1));
+  const bool caseBlind = input.flag();
+  const std::string wanted = caseBlind ? upperAnsi(name) : name;
+  const size_t offset = input.number(0, 255) % (text.size() + 1);
+  const size_t from = input.number(0, 255);
+  const size_t limit = input.flag() ? TagWindow::npos : input.number(0, 255);
+  const std::string_view window = std::string_view(text).substr(offset);
+  const TagIndex index(text);
+  if (TagWindow(window).find(form, wanted, caseBlind, from, limit) !=
+      TagWindow(window, &index, offset).find(form, wanted, caseBlind, from, limit)) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzInput input(data, size);
@@ -13,8 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string field = input.text();
   const auto kind = static_cast<TipoCampo>(input.number(0, 11));
   const int occurrence = input.number(1, 4);
+  const std::string text = input.rest();
+  comparaIndice(input, text, field);
   TLeitor leitor;
-  leitor.SetArquivo(input.rest());
+  leitor.SetArquivo(text);
   leitor.ExtraiGrupo(1, parent, "", occurrence);
   leitor.ExtraiGrupo(2, child);
   try {

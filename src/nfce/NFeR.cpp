@@ -67,7 +67,7 @@ bool TNFeR::grupo(int nivel, std::string_view tag, int ocorrencia) {
 }
 
 void TNFeR::LeNFe() {
-  Leitor.SetGrupo(Leitor.Arquivo());
+  Leitor.SetGrupoArquivo();
   aspas_ = Leitor.Arquivo().find("versao=\"") != std::string::npos ? '"' : '\'';
   LeAtributos();
   LeIde();

@@ -1,7 +1,8 @@
 // The det items of TNFeR. det groups carry the nItem attribute and may share
 // text, so they are cut out by hand, one piece per item, and each piece is
-// read as a small document of its own.
+// read as if it were the whole document.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,10 @@ std::string textoDosItens(const std::string& arquivo) {
       std::string_view(arquivo).substr(inicio, fim == std::string::npos ? fim : fim - inicio);
   std::string texto;
   texto.reserve(trecho.size());
-  for (size_t i = 0; i < trecho.size(); ++i) {
-    if (trecho[i] == '\r' && i + 1 < trecho.size() && trecho[i + 1] == '\n') {
-      ++i;
-      continue;
-    }
-    texto += trecho[i];
+  for (size_t de = 0; de < trecho.size();) {
+    const size_t quebra = std::min(trecho.find("\r\n", de), trecho.size());
+    texto.append(trecho, de, quebra - de);
+    de = quebra + 2;
   }
   return texto;
 }
@@ -47,10 +46,11 @@ std::string numeroDoItem(std::string_view peca, char aspas) {
 
 void TNFeR::LeItens() {
   nfe_.Det.Clear();
-  const std::string itens = textoDosItens(Leitor.Arquivo());
   std::string documento = Leitor.TomaArquivo();
-  // Each piece runs from the next "<det nItem=" through the next "</det>";
-  // the rest is walked by position, never copied.
+  Leitor.SetArquivo(textoDosItens(documento));
+  const std::string& itens = Leitor.Arquivo();
+  // Each piece runs from the next "<det nItem=" through the next "</det>"
+  // and is read within the items' text, never copied.
   size_t de = 0;
   for (;;) {
     const size_t inicio = itens.find(kInicioItem, de);
@@ -61,7 +61,7 @@ void TNFeR::LeItens() {
         std::string_view(itens).substr(inicio, fim + kFimItem.size() - inicio);
     de = fim + kFimItem.size();
 
-    Leitor.SetArquivo("Item " + std::string(peca));
+    Leitor.LimitaArquivo(inicio, peca.size());
     const std::string aspas(1, aspas_);
     Leitor.ExtraiGrupo(1, "det nItem=" + aspas + numeroDoItem(peca, aspas_) + aspas, "det");
     TDetCollectionItem& item = nfe_.Det.Add();

@@ -74,20 +74,6 @@ int numeroDoItem(std::string_view item) {
   return strToInt(numero);
 }
 
-// Keeps the document in place while Arquivo holds one item at a time.
-class ArquivoGuardado {
- public:
-  explicit ArquivoGuardado(TLeitor& leitor) : leitor_(leitor), texto_(leitor.TomaArquivo()) {}
-  ~ArquivoGuardado() { leitor_.SetArquivo(std::move(texto_)); }
-  ArquivoGuardado(const ArquivoGuardado&) = delete;
-  ArquivoGuardado& operator=(const ArquivoGuardado&) = delete;
-  std::string_view texto() const { return texto_; }
-
- private:
-  TLeitor& leitor_;
-  std::string texto_;
-};
-
 }  // namespace
 
 bool TCFeR::LeCFe() {
@@ -174,17 +160,18 @@ void TCFeR::leEntrega() {
 }
 
 void TCFeR::leItens() {
-  // Each item is read on its own small text rather than on the whole
-  // document, so a long receipt costs no more per item than a short one.
-  const ArquivoGuardado documento(Leitor);
-  std::string_view trecho = trechoDosItens(documento.texto());
+  // Each item is read within its own part of the document, so a long
+  // receipt costs no more per item than a short one.
+  const LiberacaoDoArquivo liberacao(Leitor);
+  const std::string_view documento = Leitor.Arquivo();
+  std::string_view trecho = trechoDosItens(documento);
   for (std::string_view item = proximoItem(trecho); !item.empty(); item = proximoItem(trecho)) {
+    Leitor.LimitaArquivo(static_cast<size_t>(item.data() - documento.data()), item.size());
     leItem(item);
   }
 }
 
 void TCFeR::leItem(std::string_view item) {
-  Leitor.SetArquivo("Item " + std::string(item));
   const int nItem = numeroDoItem(item);
   const std::string aspa(1, aspas_);
   const std::string tagItem =

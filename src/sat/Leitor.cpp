@@ -3,153 +3,43 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <iterator>
-#include <limits>
 
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "format/Ansi.h"
 #include "format/Convert.h"
 #include "format/Strings.h"
-#include "format/TextShaping.h"
+#include "sat/FieldConversion.h"
 
 namespace bobinix {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-size_t find(std::string_view hay, std::string_view needle, size_t from = 0) {
-  return findText(hay, needle, from, false);
-}
-
-size_t findNoCase(std::string_view hay, std::string_view needle, size_t from = 0) {
-  return findText(hay, needle, from, true);
-}
-
-// Position and length of the first closing tag "</end>", else "</end:".
+// Position and length of the first closing tag "</end>", else "</end:", at
+// or after `from`.
 struct Closing {
   size_t pos = npos;
   size_t length = 0;
 };
 
-// One pass over the occurrences of "</end" finds both forms.
-Closing findClosing(std::string_view text, std::string_view end) {
-  const std::string prefix = "</" + std::string(end);
-  const size_t length = prefix.size() + 1;
-  size_t prefixed = npos;
-  for (size_t pos = find(text, prefix); pos != npos; pos = find(text, prefix, pos + 1)) {
-    const char next = pos + prefix.size() < text.size() ? text[pos + prefix.size()] : '\0';
-    if (next == '>') return {pos, length};
-    if (next == ':' && prefixed == npos) prefixed = pos;
-  }
-  return prefixed == npos ? Closing{} : Closing{prefixed, length};
-}
-
-// The first "<NAME>" and the first "</NAME>" of a group (NAME upper-cased,
-// compared case-blind), found in one pass over the occurrences of "NAME>".
-struct FieldTags {
-  size_t opening = npos;
-  size_t closing = npos;
-};
-
-FieldTags findFieldTags(std::string_view group, std::string_view name) {
-  const std::string needle = std::string(name) + ">";
-  FieldTags tags;
-  for (size_t at = findNoCase(group, needle, 1); at != npos && tags.closing == npos;
-       at = findNoCase(group, needle, at + 1)) {
-    if (group[at - 1] == '<') {
-      if (tags.opening == npos) tags.opening = at - 1;
-    } else if (at >= 2 && group[at - 1] == '/' && group[at - 2] == '<') {
-      tags.closing = at - 2;
+Closing findClosing(const TagWindow& window, const std::string& end, size_t from) {
+  for (const TagForm form : {TagForm::closing, TagForm::closingColon}) {
+    if (const size_t pos = window.find(form, end, false, from); pos != npos) {
+      return {pos, end.size() + 3};
     }
   }
-  return tags;
+  return {};
 }
 
-size_t findStart(std::string_view text, std::string_view start) {
-  for (const char* suffix : {">", " ", ":"}) {
-    if (const size_t pos = find(text, "<" + std::string(start) + suffix); pos != npos) return pos;
+// The first "<start>", else "<start ", else "<start:", wholly before `limit`.
+size_t findStart(const TagWindow& window, const std::string& start, size_t from, size_t limit) {
+  for (const TagForm form : {TagForm::opening, TagForm::openingSpace, TagForm::openingColon}) {
+    if (const size_t pos = window.find(form, start, false, from, limit); pos != npos) return pos;
   }
   return npos;
-}
-
-// A strictly numeric part of a date or time at a 1-based position.
-int datePart(std::string_view text, size_t position, size_t length, bool& ok) {
-  if (position - 1 + length > text.size()) {
-    ok = false;
-    return 0;
-  }
-  const std::string_view digits = text.substr(position - 1, length);
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || value < 0) ok = false;
-  return value;
-}
-
-struct DateLayout {
-  size_t year, month, day, hour, minute, second;  // 1-based; 0 = not in the text
-};
-
-DateLayout layoutOf(TipoCampo tipo, std::string_view content) {
-  switch (tipo) {
-    case TipoCampo::ctData:
-      return {1, 6, 9, 0, 0, 0};
-    case TipoCampo::ctDataHora:
-      // "dd/mm/yyyy hh:nn:ss": the time starts after the blank, at 12.
-      return content.find('/') != npos ? DateLayout{7, 4, 1, 12, 15, 18}
-                                       : DateLayout{1, 6, 9, 12, 15, 18};
-    case TipoCampo::ctHora:
-      return {0, 0, 0, 1, 4, 7};
-    case TipoCampo::ctDataCompacta:
-      return {1, 5, 7, 0, 0, 0};
-    case TipoCampo::ctHoraCompacta:
-      return {0, 0, 0, 1, 3, 5};
-    case TipoCampo::ctDataBR:
-      return {7, 4, 1, 0, 0, 0};
-    default:
-      return {1, 5, 7, 9, 11, 13};  // ctDataHoraCompacta
-  }
-}
-
-EConvertError dateError(TipoCampo tipo, std::string_view content) {
-  switch (tipo) {
-    case TipoCampo::ctHora:
-    case TipoCampo::ctHoraCompacta:
-      return EConvertError::invalidTime(content);
-    case TipoCampo::ctDataHora:
-    case TipoCampo::ctDataHoraCompacta:
-      return EConvertError::invalidDateTime(content);
-    default:
-      return EConvertError::invalidDate(content);
-  }
-}
-
-DateTime readDateTime(TipoCampo tipo, std::string_view content) {
-  const DateLayout layout = layoutOf(tipo, content);
-  bool ok = true;
-  DateTime date = 0;
-  DateTime time = 0;
-  if (layout.year != 0) {
-    const int y = datePart(content, layout.year, 4, ok);
-    const int m = datePart(content, layout.month, 2, ok);
-    const int d = datePart(content, layout.day, 2, ok);
-    ok = ok && tryEncodeDate(y, m, d, date);
-  }
-  if (layout.hour != 0) {
-    const int h = datePart(content, layout.hour, 2, ok);
-    const int n = datePart(content, layout.minute, 2, ok);
-    const int s = datePart(content, layout.second, 2, ok);
-    ok = ok && tryEncodeTime(h, n, s, 0, time);
-  }
-  if (!ok) throw dateError(tipo, content);
-  return date < 0 ? date - time : date + time;
-}
-
-FieldValue readInteger(std::string_view content) {
-  const std::string digits = ApenasDigitos(content);
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return error == std::errc() ? value : 0;
 }
 
 }  // namespace
@@ -161,6 +51,16 @@ const std::string& TLeitor::Nivel(int nivel) const {
 void TLeitor::SetArquivo(std::string texto) {
   niveis_[0] = std::move(texto);
   nivelMudou(0);
+}
+
+void TLeitor::LimitaArquivo(size_t inicio, size_t tamanho) {
+  if (nivelDoGrupo_ == 0) SetGrupo({});
+  origens_[0].inicio = std::min(inicio, niveis_[0].size());
+  tamanhoDoArquivo_ = tamanho;
+}
+
+void TLeitor::SetGrupoArquivo() {
+  nivelDoGrupo_ = 0;
 }
 
 std::string TLeitor::TomaArquivo() {
@@ -183,6 +83,31 @@ void TLeitor::SetGrupo(std::string grupo) {
 void TLeitor::nivelMudou(size_t nivel) {
   // Grupo may be this very slot; a new text leaves no group behind.
   if (nivelDoGrupo_ == static_cast<int>(nivel)) SetGrupo({});
+  if (nivel == 0) {
+    ++geracao_;
+    origens_[0] = {geracao_, 0};
+    tamanhoDoArquivo_ = std::string::npos;
+    indice_.reset();
+  }
+}
+
+std::string_view TLeitor::texto(size_t nivel) const {
+  const std::string_view texto = niveis_[nivel];
+  return nivel == 0 ? texto.substr(origens_[0].inicio, tamanhoDoArquivo_) : texto;
+}
+
+TagWindow TLeitor::janela(size_t nivel) const {
+  const std::string_view texto = this->texto(nivel);
+  const Origem& origem = origens_[nivel];
+  // Positions are kept in 32 bits; nothing this program reads comes near.
+  if (origem.geracao != geracao_ || niveis_[0].size() > UINT32_MAX) return TagWindow(texto);
+  if (!indice_) indice_ = std::make_unique<TagIndex>(niveis_[0]);
+  return TagWindow(texto, indice_.get(), origem.inicio);
+}
+
+TagWindow TLeitor::janelaDoGrupo() const {
+  return nivelDoGrupo_ == kGrupoProprio ? TagWindow(grupoProprio_)
+                                        : janela(static_cast<size_t>(nivelDoGrupo_));
 }
 
 bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
@@ -210,27 +135,29 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
   std::string end = trim(tagFim);
   if (end.empty()) end = start;
 
-  std::string_view text = Nivel(nivel - 1);
+  const auto pai = static_cast<size_t>(nivel - 1);
+  const TagWindow window = janela(pai);
+  const std::string_view text = window.text();
   SetGrupo({});
 
-  const std::string exactClosing = "</" + end + ">";
-  for (int i = 1; i < ocorrencia; ++i) {
-    const size_t pos = find(text, exactClosing);
-    text = pos == npos ? std::string_view() : text.substr(pos + exactClosing.size());
+  size_t from = 0;
+  for (int i = 1; i < ocorrencia && from != npos; ++i) {
+    const size_t pos = window.find(TagForm::closing, end, false, from);
+    from = pos == npos ? npos : pos + end.size() + 3;
   }
+  if (from == npos) return Grupo();
 
-  const Closing closing = findClosing(text, end);
+  const Closing closing = findClosing(window, end, from);
   if (closing.pos == npos) return Grupo();
-  text = text.substr(0, closing.pos + closing.length + 1);
-
-  const size_t begin = findStart(text, start);
+  const size_t cut = std::min(text.size(), closing.pos + closing.length + 1);
+  const size_t begin = findStart(window, start, from, cut);
   if (begin == npos || begin > closing.pos) return Grupo();
-  text = text.substr(begin);
 
-  const size_t closingPos = closing.pos - begin;
-  const size_t closeBracket = text.find('>', closingPos);
+  const size_t closeBracket = text.substr(0, cut).find('>', closing.pos);
+  const size_t groupEnd = closeBracket == npos ? cut : closeBracket + 1;
   const auto slot = static_cast<size_t>(nivel);
-  niveis_[slot] = trimRight(text.substr(0, closeBracket == npos ? npos : closeBracket + 1));
+  niveis_[slot] = trimRight(text.substr(begin, groupEnd - begin));
+  origens_[slot] = {origens_[pai].geracao, origens_[pai].inicio + begin};
   nivelDoGrupo_ = nivel;
   return niveis_[slot];
 }
@@ -238,40 +165,22 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
 FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
                             std::string_view tagParada) const {
   const std::string name = upperAnsi(trimView(tag));
-  const std::string_view grupo = Grupo();
-  const FieldTags tags = findFieldTags(grupo, name);
-  // A stop tag that comes first hides the field.
   const std::string stop = upperAnsi(trimView(tagParada));
-  const std::string stopTag = "<" + stop + ">";
+  const TagWindow window = janelaDoGrupo();
+  const size_t opening = window.find(TagForm::opening, name, true);
+  // A stop tag that comes first hides the field.
   const bool hidden =
-      tags.opening != npos && !stop.empty() &&
-      findNoCase(grupo.substr(0, tags.opening + stopTag.size()), stopTag) < tags.opening;
-
+      opening != npos && !stop.empty() &&
+      window.find(TagForm::opening, stop, true, 0, opening + stop.size() + 2) < opening;
   std::string content;
-  const size_t from = tags.opening + name.size() + 2;
-  if (tags.opening != npos && !hidden && tags.closing != npos && tags.closing > from) {
-    content = trim(grupo.substr(from, tags.closing - from));
+  if (opening != npos && !hidden) {
+    const size_t from = opening + name.size() + 2;
+    const size_t closing = window.find(TagForm::closing, name, true);
+    if (closing != npos && closing > from) {
+      content = trim(window.text().substr(from, closing - from));
+    }
   }
-
-  switch (tipo) {
-    case TipoCampo::ctTexto:
-      return DecodificaEntidades(content);
-    case TipoCampo::ctTextoBruto:
-      return content;
-    case TipoCampo::ctInteiro:
-      return readInteger(content);
-    case TipoCampo::ctDecimal:
-      return content.empty() ? FieldValue() : FieldValue(TextoParaNumeroPadrao(content, 0));
-    case TipoCampo::ctData:
-    case TipoCampo::ctDataHora:
-    case TipoCampo::ctHora:
-    case TipoCampo::ctDataCompacta:
-    case TipoCampo::ctHoraCompacta:
-    case TipoCampo::ctDataBR:
-    case TipoCampo::ctDataHoraCompacta:
-      return content.empty() ? FieldValue() : FieldValue(readDateTime(tipo, content));
-  }
-  throw Exception("Tag <" + name + ansi("> com conteúdo inválido. ") + content);
+  return ConverteCampo(tipo, std::move(content), name);
 }
 
 std::string TLeitor::LeAtributo(std::string_view atributo, std::string_view tag) const {

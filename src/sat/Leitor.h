@@ -6,11 +6,14 @@
 // Matching is purely textual (no namespaces, CDATA or comments).
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "sat/FieldValue.h"
+#include "sat/TagSearch.h"
 
 namespace bobinix {
 
@@ -32,15 +35,24 @@ class TLeitor {
  public:
   static constexpr int kNiveis = 10;
 
+  TLeitor() { origens_[0] = {geracao_, 0}; }
+
   // The whole XML text being read; readers may replace it for a while.
   const std::string& Arquivo() const { return niveis_[0]; }
   void SetArquivo(std::string texto);
   // Hands the text over, leaving Arquivo empty.
   std::string TomaArquivo();
+  // Until LiberaArquivo or a new Arquivo, level 1 searches only this part of
+  // Arquivo, as if it were the whole text: readers walk the items of a long
+  // document this way without a copy or a new index per item.
+  void LimitaArquivo(size_t inicio, size_t tamanho);
+  void LiberaArquivo() { LimitaArquivo(0, std::string::npos); }
 
   // The group cut out by the last successful ExtraiGrupo, tags included.
   const std::string& Grupo() const;
   void SetGrupo(std::string grupo);
+  // Grupo := Arquivo, without a copy.
+  void SetGrupoArquivo();
   // Slot `nivel` (1 to 10): the group last cut out at that level.
   const std::string& Nivel(int nivel) const;
 
@@ -70,13 +82,39 @@ class TLeitor {
   static std::optional<std::string> HexParaTexto(std::string_view texto);
 
  private:
+  // Every slot is cut out of the Arquivo of its time: where it starts there
+  // lets one index of Arquivo answer for all of them.
+  struct Origem {
+    uint64_t geracao = 0;  // of Arquivo; 0 = a text of its own
+    size_t inicio = 0;
+  };
+
   void nivelMudou(size_t nivel);
+  std::string_view texto(size_t nivel) const;
+  TagWindow janela(size_t nivel) const;
+  TagWindow janelaDoGrupo() const;
 
   // Slot 0 is Arquivo. Grupo is a slot (no copy) or a text of its own.
   std::array<std::string, kNiveis + 1> niveis_;
+  std::array<Origem, kNiveis + 1> origens_;
   static constexpr int kGrupoProprio = -1;
   int nivelDoGrupo_ = kGrupoProprio;
   std::string grupoProprio_;
+  uint64_t geracao_ = 1;
+  size_t tamanhoDoArquivo_ = std::string::npos;  // of the part LimitaArquivo left
+  mutable std::unique_ptr<TagIndex> indice_;     // of Arquivo, built when first asked
+};
+
+// Lifts TLeitor::LimitaArquivo when a walk over items ends, however it ends.
+class LiberacaoDoArquivo {
+ public:
+  explicit LiberacaoDoArquivo(TLeitor& leitor) : leitor_(leitor) {}
+  ~LiberacaoDoArquivo() { leitor_.LiberaArquivo(); }
+  LiberacaoDoArquivo(const LiberacaoDoArquivo&) = delete;
+  LiberacaoDoArquivo& operator=(const LiberacaoDoArquivo&) = delete;
+
+ private:
+  TLeitor& leitor_;
 };
 
 }  // namespace bobinix

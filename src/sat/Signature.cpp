@@ -5,7 +5,7 @@
 namespace bobinix {
 
 void LeSignature(TLeitor& leitor, TSignature& assinatura) {
-  leitor.SetGrupo(leitor.Arquivo());
+  leitor.SetGrupoArquivo();
   assinatura.URI = leitor.LeAtributo("Reference URI=");
   assinatura.DigestValue = leitor.LeCampo(TipoCampo::ctTexto, "DigestValue").asString();
   assinatura.SignatureValue = leitor.LeCampo(TipoCampo::ctTexto, "SignatureValue").asString();

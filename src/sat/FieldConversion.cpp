@@ -1,0 +1,120 @@
+#include "sat/FieldConversion.h"
+
+#include <charconv>
+
+#include "base/Errors.h"
+#include "format/Ansi.h"
+#include "format/Convert.h"
+#include "format/TextShaping.h"
+#include "sat/Leitor.h"
+
+namespace bobinix {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// A strictly numeric part of a date or time at a 1-based position.
+int datePart(std::string_view text, size_t position, size_t length, bool& ok) {
+  if (position - 1 + length > text.size()) {
+    ok = false;
+    return 0;
+  }
+  const std::string_view digits = text.substr(position - 1, length);
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || value < 0) ok = false;
+  return value;
+}
+
+struct DateLayout {
+  size_t year, month, day, hour, minute, second;  // 1-based; 0 = not in the text
+};
+
+DateLayout layoutOf(TipoCampo tipo, std::string_view content) {
+  switch (tipo) {
+    case TipoCampo::ctData:
+      return {1, 6, 9, 0, 0, 0};
+    case TipoCampo::ctDataHora:
+      // "dd/mm/yyyy hh:nn:ss": the time starts after the blank, at 12.
+      return content.find('/') != npos ? DateLayout{7, 4, 1, 12, 15, 18}
+                                       : DateLayout{1, 6, 9, 12, 15, 18};
+    case TipoCampo::ctHora:
+      return {0, 0, 0, 1, 4, 7};
+    case TipoCampo::ctDataCompacta:
+      return {1, 5, 7, 0, 0, 0};
+    case TipoCampo::ctHoraCompacta:
+      return {0, 0, 0, 1, 3, 5};
+    case TipoCampo::ctDataBR:
+      return {7, 4, 1, 0, 0, 0};
+    default:
+      return {1, 5, 7, 9, 11, 13};  // ctDataHoraCompacta
+  }
+}
+
+EConvertError dateError(TipoCampo tipo, std::string_view content) {
+  switch (tipo) {
+    case TipoCampo::ctHora:
+    case TipoCampo::ctHoraCompacta:
+      return EConvertError::invalidTime(content);
+    case TipoCampo::ctDataHora:
+    case TipoCampo::ctDataHoraCompacta:
+      return EConvertError::invalidDateTime(content);
+    default:
+      return EConvertError::invalidDate(content);
+  }
+}
+
+DateTime readDateTime(TipoCampo tipo, std::string_view content) {
+  const DateLayout layout = layoutOf(tipo, content);
+  bool ok = true;
+  DateTime date = 0;
+  DateTime time = 0;
+  if (layout.year != 0) {
+    const int y = datePart(content, layout.year, 4, ok);
+    const int m = datePart(content, layout.month, 2, ok);
+    const int d = datePart(content, layout.day, 2, ok);
+    ok = ok && tryEncodeDate(y, m, d, date);
+  }
+  if (layout.hour != 0) {
+    const int h = datePart(content, layout.hour, 2, ok);
+    const int n = datePart(content, layout.minute, 2, ok);
+    const int s = datePart(content, layout.second, 2, ok);
+    ok = ok && tryEncodeTime(h, n, s, 0, time);
+  }
+  if (!ok) throw dateError(tipo, content);
+  return date < 0 ? date - time : date + time;
+}
+
+FieldValue readInteger(std::string_view content) {
+  const std::string digits = ApenasDigitos(content);
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return error == std::errc() ? value : 0;
+}
+
+}  // namespace
+
+FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view tagMaiuscula) {
+  switch (tipo) {
+    case TipoCampo::ctTexto:
+      return TLeitor::DecodificaEntidades(conteudo);
+    case TipoCampo::ctTextoBruto:
+      return conteudo;
+    case TipoCampo::ctInteiro:
+      return readInteger(conteudo);
+    case TipoCampo::ctDecimal:
+      return conteudo.empty() ? FieldValue() : FieldValue(TextoParaNumeroPadrao(conteudo, 0));
+    case TipoCampo::ctData:
+    case TipoCampo::ctDataHora:
+    case TipoCampo::ctHora:
+    case TipoCampo::ctDataCompacta:
+    case TipoCampo::ctHoraCompacta:
+    case TipoCampo::ctDataBR:
+    case TipoCampo::ctDataHoraCompacta:
+      return conteudo.empty() ? FieldValue() : FieldValue(readDateTime(tipo, conteudo));
+  }
+  throw Exception("Tag <" + std::string(tagMaiuscula) + ansi("> com conteúdo inválido. ") +
+                  conteudo);
+}
+
+}  // namespace bobinix

@@ -1,0 +1,75 @@
+#pragma once
+
+// Finding the tags of an XML text. A reader asks one document for dozens of
+// fields and tries many optional groups; TagIndex answers every such question
+// from one pass over the text, and TagWindow asks the index, or the text
+// itself where no index applies.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace bobinix {
+
+// "<NAME>", "</NAME>", "<NAME ", "<NAME:", "</NAME:".
+enum class TagForm { opening, closing, openingSpace, openingColon, closingColon };
+inline constexpr int kTagForms = 5;
+
+// The names the index knows: no blank, colon, slash or angle bracket in them.
+bool isPlainTagName(std::string_view name);
+
+class TagIndex {
+ public:
+  // The text must outlive the index.
+  explicit TagIndex(std::string_view text);
+
+  std::string_view text() const { return text_; }
+  // Where each form of the name starts, ascending; names compared upper-cased.
+  std::span<const uint32_t> positions(TagForm form, std::string_view upperName) const;
+
+ private:
+  using Positions = std::vector<uint32_t>[kTagForms];
+  // Looks names up without building a key for each question.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  void add(size_t at, std::string_view inside, bool closed);
+  void record(std::string_view name, TagForm form, size_t at);
+
+  std::string_view text_;
+  std::string upperName_;  // reused while the index is built
+  std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> tags_;
+};
+
+class TagWindow {
+ public:
+  static constexpr size_t npos = std::string_view::npos;
+
+  // `text` is the window; when `index` is given, the window starts at
+  // `offset` of the index's text.
+  TagWindow(std::string_view text, const TagIndex* index = nullptr, size_t offset = 0)
+      : text_(text), index_(index), offset_(offset) {}
+
+  std::string_view text() const { return text_; }
+
+  // Where (in the window) the first form of `name` starts, at or after
+  // `from`, lying wholly before `limit`. With caseBlind the name is given
+  // upper-cased and the text's letters match in any case.
+  size_t find(TagForm form, std::string_view name, bool caseBlind, size_t from = 0,
+              size_t limit = npos) const;
+
+ private:
+  size_t findInIndex(TagForm form, std::string_view name, bool caseBlind, size_t from,
+                     size_t limit) const;
+
+  std::string_view text_;
+  const TagIndex* index_;
+  size_t offset_;
+};
+
+}  // namespace bobinix
