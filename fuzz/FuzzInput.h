@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,24 @@ class FuzzInput {
     rest_.remove_prefix(1);
     return lowest + byte % (highest - lowest + 1);
   }
+  bool flag() { return number(0, 1) == 1; }
+  // Four bytes, any value: settings a user or a tag may set to anything.
+  int32_t int32() { return takeBytes<int32_t>(); }
+  // Eight bytes as a double: NaN, infinities and subnormals included.
+  double real() { return takeBytes<double>(); }
   std::string rest() const { return std::string(rest_); }
 
  private:
+  template <class T>
+  T takeBytes() {
+    T value{};
+    const size_t count = rest_.size() < sizeof(T) ? rest_.size() : sizeof(T);
+    if (count == 0) return value;  // an empty view may hold no pointer at all
+    std::memcpy(&value, rest_.data(), count);
+    rest_.remove_prefix(count);
+    return value;
+  }
+
   std::string_view rest_;
 };
 

@@ -69,6 +69,7 @@ void TBxPosPrinter::SetPorta(std::string_view porta) {
 
 void TBxPosPrinter::Ativar() {
   if (ativo_) return;
+  VerificarConfiguracao();
   const std::string agora = FormataDataHoraBR(now(), "DD/MM/YY hh:nn:ss:zzz");
   GravarLog("\r\n" + kTracos + "\r\nATIVAR - " + agora + "\r\n  - Modelo.: " + classe_->NomeModelo +
                 "\r\n  - TimeOut: " + std::to_string(device_.TimeOut) + "\r\n" + LinhaDaPorta() +
@@ -133,6 +134,7 @@ void TBxPosPrinter::Imprimir(const std::string& texto, bool pularLinha, bool dec
   buffer_.Clear();
   if (!ControlePorta && !ativo_) throw EPosPrinterException(ansi("Não está Ativo"));
   if (!ativo_) Ativar();
+  VerificarConfiguracao();
   if (VerificarImpressora) VerificarStatusParaImprimir();
 
   GravarLog("Imprimir, Copias:" + std::to_string(copias) + ", DecodificarTags:" +
@@ -145,6 +147,19 @@ void TBxPosPrinter::Imprimir(const std::string& texto, bool pularLinha, bool dec
   if (decodificarTags) saida = tagProcessor_.TraduzirTexto(saida);
   if (pularLinha) saida += classe_->Cmd.QuebraLinha;
   for (int copia = 0; copia < copias; ++copia) EnviarStringDevice(saida);
+}
+
+// Settings come from files and options: a column or line count no paper has
+// would make lines of gigabytes out of one tag.
+void TBxPosPrinter::VerificarConfiguracao() const {
+  const auto verificar = [](int valor, const char* nome, int minimo, int maximo) {
+    if (valor < minimo || valor > maximo) {
+      throw EPosPrinterException(std::string(nome) + " deve estar entre " + std::to_string(minimo) +
+                                 " e " + std::to_string(maximo) + ": " + std::to_string(valor));
+    }
+  };
+  verificar(ColunasFonteNormal, "ColunasFonteNormal", 1, kMaximoColunas);
+  verificar(LinhasEntreCupons, "LinhasEntreCupons", 0, kMaximoLinhasEntreCupons);
 }
 
 void TBxPosPrinter::VerificarStatusParaImprimir() {

@@ -57,11 +57,16 @@ class TBxPosPrinter final : public Linkable {
   void SetIgnorarTags(bool ignorar) { tagProcessor_.IgnorarTags = ignorar; }
   TBxDevice& Device() { return device_; }
 
+  // No receipt paper is wider, and no feed before a cut longer, than this;
+  // Ativar and Imprimir refuse other values before any line is built.
+  static constexpr int kMaximoColunas = 255;
+  static constexpr int kMaximoLinhasEntreCupons = 255;
+
   // Plain settings.
   TBxPosPaginaCodigo PaginaDeCodigo = TBxPosPaginaCodigo::pc850;
-  int ColunasFonteNormal = 48;
+  int ColunasFonteNormal = 48;    // 1 to kMaximoColunas
   uint8_t EspacoEntreLinhas = 0;  // 0 = the model's default spacing
-  int LinhasEntreCupons = 0;
+  int LinhasEntreCupons = 0;      // 0 to kMaximoLinhasEntreCupons
   bool CortaPapel = true;
   TBxPosTipoCorte TipoCorte = TBxPosTipoCorte::ctTotal;
   int LinhasBuffer = 0;        // above 0: Buffer prints itself when it holds more lines
@@ -121,6 +126,7 @@ class TBxPosPrinter final : public Linkable {
   std::string LinhaDaPorta();
   void PrepararHooks();
   void LimparHooks();
+  void VerificarConfiguracao() const;
   void VerificarStatusParaImprimir();
   TBxPosPrinterStatus ConsultarStatusDaPorta(int tentativas);
   void FecharPortaControlada();

@@ -128,6 +128,38 @@ TEST(PosPrinterTest, PrintingNeedsAnActiveDriverAndAlwaysEmptiesBuffer) {
   EXPECT_EQ(impressora.enviado, hex("1B 32 1B 74 02") + "linha\n");
 }
 
+// Settings come from files and options; a width no paper has would build
+// lines of gigabytes out of one alignment tag.
+TEST(PosPrinterTest, SettingsNoPrinterHasAreRefusedBeforeAnythingIsSent) {
+  struct Caso {
+    int colunas;
+    int linhasEntreCupons;
+    std::string mensagem;  // empty: accepted
+  };
+  for (const Caso& caso : {
+           Caso{1, 0, ""},
+           Caso{255, 255, ""},
+           Caso{0, 0, "ColunasFonteNormal deve estar entre 1 e 255: 0"},
+           Caso{-48, 0, "ColunasFonteNormal deve estar entre 1 e 255: -48"},
+           Caso{2147483647, 0, "ColunasFonteNormal deve estar entre 1 e 255: 2147483647"},
+           Caso{48, -1, "LinhasEntreCupons deve estar entre 0 e 255: -1"},
+           Caso{48, 256, "LinhasEntreCupons deve estar entre 0 e 255: 256"},
+       }) {
+    SCOPED_TRACE(std::to_string(caso.colunas) + " " + std::to_string(caso.linhasEntreCupons));
+    test::MemoryPrinter impressora;
+    impressora.driver.ColunasFonteNormal = caso.colunas;
+    impressora.driver.LinhasEntreCupons = caso.linhasEntreCupons;
+    EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Ativar(); }),
+              caso.mensagem.empty() ? "(sem erro)" : caso.mensagem);
+    impressora.driver.ControlePorta = true;
+    impressora.driver.Buffer().Add("<ad>linha</ad>");
+    EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Imprimir(); }),
+              caso.mensagem.empty() ? "(sem erro)" : caso.mensagem);
+    EXPECT_EQ(impressora.driver.Buffer().Count(), 0u);
+    EXPECT_EQ(impressora.enviado.empty(), !caso.mensagem.empty());
+  }
+}
+
 TEST(PosPrinterTest, PrinterInTroubleIsRefusedBeforeSending) {
   test::MemoryPrinter impressora;
   impressora.driver.VerificarImpressora = true;
