@@ -53,4 +53,10 @@ EFileError EFileError::cannotWrite(std::string_view fileName, std::string_view r
                     std::string(reason));
 }
 
+EFileError EFileError::tooLarge(std::string_view fileName, size_t limitBytes) {
+  return cannotOpen(fileName, ansi("É maior que o limite de ") +
+                                  std::to_string(limitBytes / (1024 * 1024)) +
+                                  ansi(" MB para os arquivos que o programa lê."));
+}
+
 }  // namespace bobinix

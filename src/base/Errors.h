@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@ class EFileError : public Exception {
   // "Não é possível abrir o arquivo "<name>". <reason>"
   static EFileError cannotOpen(std::string_view fileName, std::string_view reason);
   static EFileError cannotWrite(std::string_view fileName, std::string_view reason);
+  static EFileError tooLarge(std::string_view fileName, size_t limitBytes);
 };
 
 }  // namespace bobinix

@@ -1,7 +1,6 @@
 #include "base/Files.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "base/Errors.h"
 #include "format/Ansi.h"
@@ -25,14 +24,28 @@ std::string readFile(std::string_view name) {
   if (std::filesystem::is_directory(path, ec)) {
     throw EFileError::cannotOpen(name, ansi("É uma pasta, não um arquivo."));
   }
+  // Devices and pipes have no size; readStream stops them at the limit too.
+  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kTamanhoMaximoArquivo) {
+    throw EFileError::tooLarge(name, kTamanhoMaximoArquivo);
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
-  std::ostringstream content;
-  content << in.rdbuf();
+  return readStream(in, name);
+}
+
+std::string readStream(std::istream& in, std::string_view name) {
+  std::string content;
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    if (content.size() + static_cast<size_t>(in.gcount()) > kTamanhoMaximoArquivo) {
+      throw EFileError::tooLarge(name, kTamanhoMaximoArquivo);
+    }
+    content.append(chunk, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad())
     throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
-  return std::move(content).str();
+  return content;
 }
 
 }  // namespace bobinix

@@ -8,6 +8,7 @@
 
 #include "base/Errors.h"
 #include "base/Files.h"
+#include "cli/InputFiles.h"
 #include "cli/PrinterOptions.h"
 #include "format/Ansi.h"
 #include "format/Convert.h"
@@ -52,12 +53,14 @@ bool ignorarLogo(const OpcoesCfe& opcoes) {
 }
 
 void carregar(TBxSAT& sat, const OpcoesCfe& opcoes) {
+  lerDocumentoXML(ansiPath(opcoes.venda));
   sat.CFe().CarregaXML(ansiPath(opcoes.venda));
   if (sat.CFe().infCFe.Id.empty()) {
     throw EBxSATErro(ansi("Nenhum CFe carregado na memória: ") + utf8ToAnsi(opcoes.venda) +
                      ansi(" não é uma venda de CF-e-SAT"));
   }
   if (opcoes.cancelamento.empty()) return;
+  lerDocumentoXML(ansiPath(opcoes.cancelamento));
   sat.CFeCanc().CarregaXML(ansiPath(opcoes.cancelamento));
   if (sat.CFeCanc().infCFe.chCanc.empty()) {
     throw EBxSATErro(utf8ToAnsi(opcoes.cancelamento) + ansi(" não é um cancelamento de CF-e-SAT"));

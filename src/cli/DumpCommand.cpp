@@ -11,6 +11,7 @@
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "cli/DumpJson.h"
+#include "cli/InputFiles.h"
 #include "format/Ansi.h"
 #include "format/Strings.h"
 #include "monitor/PreparacaoReciboNFCe.h"
@@ -28,40 +29,6 @@ struct OpcoesDump {
 
 enum class TipoDocumento { CFe, CFeCanc, NFe };
 
-bool ehEspaco(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Skips the byte-order mark, blanks, the declaration, comments and DOCTYPE:
-// what is left starts with the root element when the text is XML.
-std::string_view aPartirDaRaiz(std::string_view xml) {
-  if (startsWith(xml, "\xEF\xBB\xBF")) xml.remove_prefix(3);
-  for (;;) {
-    while (!xml.empty() && ehEspaco(xml.front())) xml.remove_prefix(1);
-    std::string_view fim;
-    if (startsWith(xml, "<?")) {
-      fim = "?>";
-    } else if (startsWith(xml, "<!--")) {
-      fim = "-->";
-    } else if (startsWith(xml, "<!")) {
-      fim = ">";
-    } else {
-      return xml;
-    }
-    const size_t pos = xml.find(fim, 2);
-    if (pos == std::string_view::npos) return {};
-    xml.remove_prefix(pos + fim.size());
-  }
-}
-
-// Empty when the text does not start as XML does.
-std::string_view nomeDaRaiz(std::string_view xml) {
-  const std::string_view raiz = aPartirDaRaiz(xml);
-  if (!startsWith(raiz, "<")) return {};
-  const size_t fim = raiz.find_first_of(" \t\r\n/>", 1);
-  return raiz.substr(1, fim == std::string_view::npos ? fim : fim - 1);
-}
-
 // A cancellation is told from a sale by the chCanc attribute of infCFe.
 bool temChCanc(std::string_view xml) {
   const size_t inicio = xml.find("<infCFe");
@@ -70,7 +37,9 @@ bool temChCanc(std::string_view xml) {
   for (size_t pos = tag.find("chCanc"); pos != std::string_view::npos;
        pos = tag.find("chCanc", pos + 1)) {
     const std::string_view depois = trimLeftView(tag.substr(pos + 6));
-    if (ehEspaco(tag[pos - 1]) && startsWith(depois, "=")) return true;
+    const bool aposEspaco =
+        std::string_view(" \t\r\n").find(tag[pos - 1]) != std::string_view::npos;
+    if (aposEspaco && startsWith(depois, "=")) return true;
   }
   return false;
 }
@@ -87,16 +56,12 @@ std::optional<TipoDocumento> tipoPelaRaiz(std::string_view raiz, std::string_vie
 }
 
 TipoDocumento reconhecer(const std::string& nome) {
-  const std::string xml = readFile(nome);
-  const std::string_view raiz = nomeDaRaiz(xml);
-  if (raiz.empty()) {
-    throw Exception(ansi("O arquivo \"") + nome + ansi("\" não é um documento XML"));
-  }
-  if (const auto tipo = tipoPelaRaiz(raiz, xml)) return *tipo;
+  const DocumentoXML documento = lerDocumentoXML(nome);
+  if (const auto tipo = tipoPelaRaiz(documento.raiz, documento.texto)) return *tipo;
   throw Exception(ansi("O arquivo \"") + nome +
                   ansi("\" não é um documento que o programa lê: "
                        "o elemento raiz é <") +
-                  std::string(raiz) + "> (esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)");
+                  documento.raiz + "> (esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)");
 }
 
 // A reader's error names the file it came from.

@@ -8,6 +8,7 @@
 
 #include "base/Errors.h"
 #include "base/Files.h"
+#include "cli/InputFiles.h"
 #include "cli/PrinterOptions.h"
 #include "format/Ansi.h"
 #include "monitor/PreparacaoReciboNFCe.h"
@@ -42,6 +43,7 @@ void verificarOpcoes(const OpcoesNfce& opcoes) {
 }
 
 void carregar(TBxNFe& componente, const std::string& nome) {
+  lerDocumentoXML(nome);
   try {
     componente.NotasFiscais.CarregaArquivo(nome);
   } catch (const EFileError&) {

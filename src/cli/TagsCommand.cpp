@@ -3,11 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "base/Files.h"
+#include "cli/InputFiles.h"
 #include "cli/PrinterOptions.h"
 #include "format/Ansi.h"
 
@@ -19,21 +18,16 @@ struct OpcoesTags {
   OpcoesImpressora impressora;
 };
 
-std::string lerEntrada(const std::string& arquivo) {
-  if (arquivo != "-") return readFile(ansiPath(arquivo));
-  std::cin >> std::noskipws;
-  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-}
-
 // Valid UTF-8 is converted; anything else is already Windows-1252.
 std::string textoAnsi(const std::string& bytes) {
   return tryUtf8ToAnsi(bytes).value_or(bytes);
 }
 
 void imprimirTags(const OpcoesTags& opcoes) {
-  const std::string texto = textoAnsi(lerEntrada(opcoes.arquivo));
   TBxPosPrinter driver;
   configurarDriver(opcoes.impressora, driver);
+  const std::string texto =
+      textoAnsi(lerTexto(opcoes.arquivo == "-" ? "-" : ansiPath(opcoes.arquivo)));
   driver.Ativar();
   driver.Imprimir(texto, false, true, true, quantidadeDeCopias(opcoes.impressora));
   driver.Desativar();

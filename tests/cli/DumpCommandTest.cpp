@@ -194,15 +194,16 @@ TEST_F(DumpCommandTest, MistakesAreReportedInPortugueseWithNothingOnStandardOutp
   for (const Caso& caso : {
            Caso{"/nao/existe.xml",
                 "bobinix-cli: Não é possível abrir o arquivo \"/nao/existe.xml\"."},
-           Caso{vazio, "bobinix-cli: O arquivo \"" + vazio + "\" não é um documento XML\n"},
+           Caso{vazio, "bobinix-cli: O arquivo \"" + vazio + "\" não tem conteúdo\n"},
            Caso{texto, "bobinix-cli: O arquivo \"" + texto + "\" não é um documento XML\n"},
            Caso{html, "bobinix-cli: O arquivo \"" + html +
                           "\" não é um documento que o programa lê: o elemento raiz é <html> "
                           "(esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)\n"},
            Caso{semId, "bobinix-cli: Não foi possível ler o arquivo \"" + semId +
                            "\": Não encontrei o atributo: Id\n"},
-           Caso{cortado,
-                "bobinix-cli: Nenhuma NF-e nem evento encontrado no arquivo \"" + cortado + "\"\n"},
+           Caso{cortado, "bobinix-cli: O arquivo \"" + cortado +
+                             "\" está incompleto: o documento <nfeProc> não se fecha (o arquivo "
+                             "foi cortado?)\n"},
            Caso{datas, "bobinix-cli: Não foi possível ler o arquivo \"" + datas +
                            "\": '20190231' não é uma data válida\n"},
            Caso{horas, "bobinix-cli: Não foi possível ler o arquivo \"" + horas +

@@ -57,7 +57,8 @@ TEST(TagsCommandTest, MistakesAreReportedInPortuguese) {
            Caso{"tags --code-page pc999",
                 "bobinix-cli: Página de código desconhecida: pc999 (use pc437, pc850, pc852, "
                 "pc860, pc1252, utf8 ou none)\n"},
-           Caso{"tags --port \"\"", "bobinix-cli: Porta não definida\n"},
+           Caso{"tags \"" + test::fixturePath("posprinter/Recibo.tags").string() + "\" --port \"\"",
+                "bobinix-cli: Porta não definida\n"},
            Caso{"tags --bogus", "bobinix-cli: Argumento não esperado: --bogus\n"},
            Caso{"",
                 "bobinix-cli: Informe um comando: tags, cfe, nfce, dump. Use --help para ver as "

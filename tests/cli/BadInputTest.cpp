@@ -1,0 +1,135 @@
+// Files that are not what they should be: every command refuses them with a
+// message in Portuguese and exit status 1, never a signal, and reads no more
+// of a huge file than the program's limit.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ExecucaoCli.h"
+#include "support/Fixtures.h"
+
+namespace bobinix {
+namespace {
+
+using test::Execucao;
+using test::executarCli;
+using ::testing::HasSubstr;
+
+constexpr const char* kVenda = "sat/cfe-0.07-hom-destcpf-entrega-obsfiscodet.xml";
+constexpr const char* kNFCe = "nfce/nfce-4.00-hom-protocolo-5pagamentos-destcnpj.xml";
+
+std::filesystem::path escrever(const test::TempDir& pasta, const std::string& nome,
+                               const std::string& bytes) {
+  std::ofstream(pasta / nome, std::ios::binary) << bytes;
+  return pasta / nome;
+}
+
+std::string binario() {
+  std::string bytes;
+  for (int volta = 0; volta < 16; ++volta) {
+    for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+// What Windows Notepad writes when told "Unicode".
+std::string emUTF16(const std::string& texto) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : texto) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+// Sparse: takes no room on the disk.
+std::filesystem::path arquivoDe100MB(const test::TempDir& pasta) {
+  const std::filesystem::path arquivo = escrever(pasta, "grande.xml", "<CFe>");
+  std::filesystem::resize_file(arquivo, 100 * 1024 * 1024);
+  return arquivo;
+}
+
+void esperaRecusa(const Execucao& execucao, const std::filesystem::path& arquivo,
+                  const std::string& motivo) {
+  ASSERT_TRUE(WIFEXITED(execucao.status)) << "terminou por um sinal: " << execucao.status;
+  EXPECT_EQ(WEXITSTATUS(execucao.status), 1);
+  EXPECT_EQ(execucao.saida, "");
+  EXPECT_TRUE(execucao.erros.starts_with("bobinix-cli: ")) << execucao.erros;
+  EXPECT_THAT(execucao.erros, HasSubstr("\"" + arquivo.string() + "\""));
+  EXPECT_THAT(execucao.erros, HasSubstr(motivo));
+}
+
+TEST(BadInputTest, DocumentCommandsRefuseWhatIsNotAWholeXmlDocument) {
+  test::TempDir pasta;
+  const std::string venda = test::readFixture(kVenda);
+  const std::string nfce = test::readFixture(kNFCe);
+  struct Caso {
+    std::string comando;
+    std::filesystem::path arquivo;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {"cfe", escrever(pasta, "vazio.xml", ""), "não tem conteúdo"},
+      {"nfce", escrever(pasta, "brancos.xml", " \r\n\t"), "não tem conteúdo"},
+      {"cfe", escrever(pasta, "venda-cortada.xml", venda.substr(0, venda.size() / 2)),
+       "está incompleto: o documento <CFe> não se fecha"},
+      {"dump", pasta / "venda-cortada.xml", "está incompleto: o documento <CFe> não se fecha"},
+      {"nfce", escrever(pasta, "nfce-cortada.xml", nfce.substr(0, nfce.size() - 20)),
+       "está incompleto: o documento <nfeProc> não se fecha"},
+      {"cfe", escrever(pasta, "binario.xml", binario()), "está em UTF-16 ou não é texto"},
+      {"dump", escrever(pasta, "utf16.xml", emUTF16(venda)), "está em UTF-16 ou não é texto"},
+      {"nfce", escrever(pasta, "texto.xml", "Nota fiscal 123\n"), "não é um documento XML"},
+      {"dump", arquivoDe100MB(pasta), "É maior que o limite de 32 MB"},
+      {"nfce", pasta / "grande.xml", "É maior que o limite de 32 MB"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.comando + " " + caso.arquivo.filename().string());
+    const std::string porta =
+        caso.comando == "dump" ? "" : " --port \"FILE:" + (pasta / "saida.prn").string() + "\"";
+    esperaRecusa(executarCli(pasta, caso.comando + porta + " \"" + caso.arquivo.string() + "\""),
+                 caso.arquivo, caso.motivo);
+  }
+  EXPECT_FALSE(std::filesystem::exists(pasta / "saida.prn"));
+}
+
+TEST(BadInputTest, TagTextThatIsNotTextIsRefused) {
+  test::TempDir pasta;
+  struct Caso {
+    std::string arquivo;
+    std::string bytes;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {"vazio.txt", "", "não tem conteúdo"},
+      {"binario.txt", binario(), "tem bytes nulos"},
+      {"utf16.txt", emUTF16("<n>Recibo</n>"), "tem bytes nulos"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    const std::filesystem::path arquivo = escrever(pasta, caso.arquivo, caso.bytes);
+    esperaRecusa(executarCli(pasta, "tags \"" + arquivo.string() + "\" --port FILE:saida.prn"),
+                 arquivo, caso.motivo);
+  }
+}
+
+// A pipe has no size to look at first: reading stops at the limit.
+TEST(BadInputTest, HugeStandardInputStopsAtTheLimitInBoundedMemory) {
+  test::TempDir pasta;
+  const Execucao execucao =
+      executarCli(pasta, "tags - --port FILE:saida.prn", arquivoDe100MB(pasta).string());
+  ASSERT_TRUE(WIFEXITED(execucao.status));
+  EXPECT_EQ(WEXITSTATUS(execucao.status), 1);
+  EXPECT_EQ(execucao.erros,
+            "bobinix-cli: Não é possível abrir o arquivo \"entrada padrão\". É maior que o limite "
+            "de 32 MB para os arquivos que o programa lê.\n");
+  rusage uso{};
+  getrusage(RUSAGE_CHILDREN, &uso);
+  EXPECT_LT(uso.ru_maxrss, 400 * 1024) << "KB at the peak of a child";
+}
+
+}  // namespace
+}  // namespace bobinix
