@@ -116,6 +116,18 @@ TEST(BadInputTest, TagTextThatIsNotTextIsRefused) {
   }
 }
 
+// Point-of-sale programs often declare UTF-8 and write ISO-8859-1: such a
+// file is not refused, its accents are read as Windows-1252.
+TEST(BadInputTest, Latin1DeclaredAsUtf8IsReadAsWindows1252) {
+  test::TempDir pasta;
+  std::string venda = test::readFixture("sat/Utf8Declared.xml");
+  venda = venda.replace(venda.find("S\xC3\x83O JO\xC3\x83O"), 10, "S\xC3O JO\xC3O");
+  const std::filesystem::path arquivo = escrever(pasta, "latin1.xml", venda);
+  const Execucao execucao = executarCli(pasta, "dump \"" + arquivo.string() + "\"");
+  ASSERT_EQ(execucao.status, 0) << execucao.erros;
+  EXPECT_THAT(execucao.saida, HasSubstr("\"xNome\": \"PADARIA SÃO JOÃO\""));
+}
+
 // A pipe has no size to look at first: reading stops at the limit.
 TEST(BadInputTest, HugeStandardInputStopsAtTheLimitInBoundedMemory) {
   test::TempDir pasta;
