@@ -1,5 +1,7 @@
 // Loading NFC-e documents of 10, 100 and 990 items (the standard's
-// maximum), made from a real sample by repeating its first item.
+// maximum), made from a real sample by repeating its first item: as the
+// sample is written, with line breaks, and on one line, as most issuing
+// systems write it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,13 @@
 
 namespace {
 
-std::string documentoCom(int itens) {
+std::string semQuebras(std::string texto) {
+  std::erase(texto, '\r');
+  std::erase(texto, '\n');
+  return texto;
+}
+
+std::string documentoCom(int itens, bool quebras) {
   const std::string amostra =
       bobinix::readFile(BX_FIXTURES_DIR "/nfce/nfce-4.00-hom-protocolo-5pagamentos-destcnpj.xml");
   const size_t inicio = amostra.find("<det nItem=");
@@ -23,12 +31,13 @@ std::string documentoCom(int itens) {
     copia.replace(copia.find(numero), numero.size(), "nItem=\"" + std::to_string(i) + "\"");
     texto += copia + "\r\n";
   }
-  return texto + amostra.substr(amostra.find("<total>"));
+  texto += amostra.substr(amostra.find("<total>"));
+  return quebras ? texto : semQuebras(texto);
 }
 
-void CarregaNFCe(benchmark::State& state) {
+void CarregaNFCe(benchmark::State& state, bool quebras) {
   const int itens = static_cast<int>(state.range(0));
-  const std::string xml = documentoCom(itens);
+  const std::string xml = documentoCom(itens, quebras);
   for (auto _ : state) {
     bobinix::TBxNFe componente;
     componente.NotasFiscais.CarregaTexto(xml);
@@ -41,6 +50,17 @@ void CarregaNFCe(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(xml.size());
 }
 
-BENCHMARK(CarregaNFCe)->Arg(10)->Arg(100)->Arg(990)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(CarregaNFCe, quebras, true)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(990)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK_CAPTURE(CarregaNFCe, umaLinha, false)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(990)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

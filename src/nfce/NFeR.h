@@ -59,6 +59,7 @@ class TNFeR {
   void LeAutXML();
 
   void LeItens();
+  void LeItensDoTrecho(size_t inicio, size_t tamanho);
   void LeItem(nfe::TDetCollectionItem& item);
   void LeProd(nfe::TProd& prod);
   void LeDI(nfe::TProd& prod);

@@ -16,13 +16,15 @@ namespace {
 constexpr std::string_view kInicioItem = "<det nItem=";
 constexpr std::string_view kFimItem = "</det>";
 
-// From the first item up to the total group, without CR LF pairs.
-std::string textoDosItens(const std::string& arquivo) {
+// From the first item up to the total group.
+std::string_view trechoDosItens(std::string_view arquivo) {
   const size_t inicio = arquivo.find(kInicioItem);
-  if (inicio == std::string::npos) return {};
+  if (inicio == std::string_view::npos) return {};
   const size_t fim = arquivo.find("<total", inicio);
-  const std::string_view trecho =
-      std::string_view(arquivo).substr(inicio, fim == std::string::npos ? fim : fim - inicio);
+  return arquivo.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
+}
+
+std::string semQuebras(std::string_view trecho) {
   std::string texto;
   texto.reserve(trecho.size());
   for (size_t de = 0; de < trecho.size();) {
@@ -46,29 +48,40 @@ std::string numeroDoItem(std::string_view peca, char aspas) {
 
 void TNFeR::LeItens() {
   nfe_.Det.Clear();
-  std::string documento = Leitor.TomaArquivo();
-  Leitor.SetArquivo(textoDosItens(documento));
-  const std::string& itens = Leitor.Arquivo();
+  const std::string_view arquivo = Leitor.Arquivo();
+  const std::string_view trecho = trechoDosItens(arquivo);
+  if (trecho.empty()) return;
+  // Items are read without CR LF pairs: a document written on one line is
+  // read in place, any other on a copy of its items without them.
+  if (trecho.find("\r\n") == std::string_view::npos) {
+    LeItensDoTrecho(static_cast<size_t>(trecho.data() - arquivo.data()), trecho.size());
+  } else {
+    const TLeitor::ArquivoTemporario itens(Leitor, semQuebras(trecho));
+    LeItensDoTrecho(0, Leitor.Arquivo().size());
+  }
+}
+
+void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
+  const std::string_view itens = std::string_view(Leitor.Arquivo()).substr(inicio, tamanho);
   // Each piece runs from the next "<det nItem=" through the next "</det>"
   // and is read within the items' text, never copied.
   size_t de = 0;
   for (;;) {
-    const size_t inicio = itens.find(kInicioItem, de);
-    if (inicio == std::string::npos) break;
-    const size_t fim = itens.find(kFimItem, inicio);
-    if (fim == std::string::npos) break;
-    const std::string_view peca =
-        std::string_view(itens).substr(inicio, fim + kFimItem.size() - inicio);
-    de = fim + kFimItem.size();
+    const size_t abre = itens.find(kInicioItem, de);
+    if (abre == std::string_view::npos) break;
+    const size_t fecha = itens.find(kFimItem, abre);
+    if (fecha == std::string_view::npos) break;
+    const std::string_view peca = itens.substr(abre, fecha + kFimItem.size() - abre);
+    de = fecha + kFimItem.size();
 
-    Leitor.LimitaArquivo(inicio, peca.size());
+    Leitor.LimitaArquivo(inicio + abre, peca.size());
     const std::string aspas(1, aspas_);
     Leitor.ExtraiGrupo(1, "det nItem=" + aspas + numeroDoItem(peca, aspas_) + aspas, "det");
     TDetCollectionItem& item = nfe_.Det.Add();
     item.Prod.nItem = nfe_.Det.Count();
     LeItem(item);
   }
-  Leitor.SetArquivo(std::move(documento));
+  Leitor.LiberaArquivo();
 }
 
 void TNFeR::LeItem(TDetCollectionItem& item) {

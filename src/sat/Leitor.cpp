@@ -53,6 +53,24 @@ void TLeitor::SetArquivo(std::string texto) {
   nivelMudou(0);
 }
 
+TLeitor::ArquivoTemporario::ArquivoTemporario(TLeitor& leitor, std::string texto)
+    : leitor_(leitor),
+      documento_(std::move(leitor.niveis_[0])),
+      indice_(std::move(leitor.indice_)),
+      origem_(leitor.origens_[0]),
+      tamanho_(leitor.tamanhoDoArquivo_),
+      geracao_(leitor.geracao_) {
+  leitor.SetArquivo(std::move(texto));
+}
+
+TLeitor::ArquivoTemporario::~ArquivoTemporario() {
+  leitor_.SetArquivo(std::move(documento_));
+  leitor_.indice_ = std::move(indice_);
+  leitor_.origens_[0] = origem_;
+  leitor_.tamanhoDoArquivo_ = tamanho_;
+  leitor_.geracao_ = geracao_;
+}
+
 void TLeitor::LimitaArquivo(size_t inicio, size_t tamanho) {
   if (nivelDoGrupo_ == 0) SetGrupo({});
   origens_[0].inicio = std::min(inicio, niveis_[0].size());
@@ -84,7 +102,7 @@ void TLeitor::nivelMudou(size_t nivel) {
   // Grupo may be this very slot; a new text leaves no group behind.
   if (nivelDoGrupo_ == static_cast<int>(nivel)) SetGrupo({});
   if (nivel == 0) {
-    ++geracao_;
+    geracao_ = ++ultimaGeracao_;
     origens_[0] = {geracao_, 0};
     tamanhoDoArquivo_ = std::string::npos;
     indice_.reset();

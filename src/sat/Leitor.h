@@ -42,6 +42,7 @@ class TLeitor {
   void SetArquivo(std::string texto);
   // Hands the text over, leaving Arquivo empty.
   std::string TomaArquivo();
+  class ArquivoTemporario;
   // Until LiberaArquivo or a new Arquivo, level 1 searches only this part of
   // Arquivo, as if it were the whole text: readers walk the items of a long
   // document this way without a copy or a new index per item.
@@ -100,9 +101,28 @@ class TLeitor {
   static constexpr int kGrupoProprio = -1;
   int nivelDoGrupo_ = kGrupoProprio;
   std::string grupoProprio_;
-  uint64_t geracao_ = 1;
+  uint64_t geracao_ = 1;                         // of the text in Arquivo now
+  uint64_t ultimaGeracao_ = 1;                   // never given twice
   size_t tamanhoDoArquivo_ = std::string::npos;  // of the part LimitaArquivo left
   mutable std::unique_ptr<TagIndex> indice_;     // of Arquivo, built when first asked
+};
+
+// Puts another text in Arquivo while it lives; when it ends the document
+// comes back as it was, with its index and the groups already cut from it.
+class TLeitor::ArquivoTemporario {
+ public:
+  ArquivoTemporario(TLeitor& leitor, std::string texto);
+  ~ArquivoTemporario();
+  ArquivoTemporario(const ArquivoTemporario&) = delete;
+  ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+
+ private:
+  TLeitor& leitor_;
+  std::string documento_;
+  std::unique_ptr<TagIndex> indice_;
+  Origem origem_;
+  size_t tamanho_;
+  uint64_t geracao_;
 };
 
 // Lifts TLeitor::LimitaArquivo when a walk over items ends, however it ends.

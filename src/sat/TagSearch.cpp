@@ -38,7 +38,7 @@ bool isPlainTagName(std::string_view name) {
   });
 }
 
-TagIndex::TagIndex(std::string_view text) : text_(text) {
+TagIndex::TagIndex(std::string_view text) {
   // Every "<" starts at most one tag of each form: what follows it up to the
   // next "<" or ">" tells which. (A plain name holds neither.)
   for (size_t at = text.find('<'); at != npos;) {
@@ -93,11 +93,11 @@ size_t TagWindow::findInIndex(TagForm form, std::string_view name, bool caseBlin
   const std::span<const uint32_t> positions = index_->positions(form, key);
   const size_t length = lengthOf(form, name);
   const size_t nameStart = prefixOf(form).size();
-  const std::string_view whole = index_->text();
   for (auto it = std::lower_bound(positions.begin(), positions.end(), offset_ + from);
        it != positions.end() && *it + length <= offset_ + limit; ++it) {
     // The index is case-blind; an exact search checks the letters.
-    if (caseBlind || whole.compare(*it + nameStart, name.size(), name) == 0) return *it - offset_;
+    const size_t at = *it - offset_;
+    if (caseBlind || text_.compare(at + nameStart, name.size(), name) == 0) return at;
   }
   return npos;
 }

@@ -6,7 +6,6 @@
 // itself where no index applies.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,26 +21,29 @@ inline constexpr int kTagForms = 5;
 // The names the index knows: no blank, colon, slash or angle bracket in them.
 bool isPlainTagName(std::string_view name);
 
+// Positions only: the index keeps no hold on the text it was built from.
 class TagIndex {
  public:
-  // The text must outlive the index.
   explicit TagIndex(std::string_view text);
 
-  std::string_view text() const { return text_; }
   // Where each form of the name starts, ascending; names compared upper-cased.
   std::span<const uint32_t> positions(TagForm form, std::string_view upperName) const;
 
  private:
   using Positions = std::vector<uint32_t>[kTagForms];
-  // Looks names up without building a key for each question.
+  // Tag names are short: FNV-1a, inline, beats the library's general hash.
+  // Transparent, so names are looked up without building a key.
   struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    size_t operator()(std::string_view name) const {
+      uint64_t hash = 14695981039346656037u;
+      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+      return static_cast<size_t>(hash);
+    }
   };
   void add(size_t at, std::string_view inside, bool closed);
   void record(std::string_view name, TagForm form, size_t at);
 
-  std::string_view text_;
   std::string upperName_;  // reused while the index is built
   std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> tags_;
 };
