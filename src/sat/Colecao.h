@@ -1,10 +1,12 @@
 #pragma once
 
 // The lists of the document models (items, payments, fiscal notes): they own
-// their items and keep them in document order.
+// their items and keep them in document order. Items are large and a
+// document may hold a thousand: they are never moved once added, so adding
+// one costs the same at any length and a reference to an item stays good.
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 namespace bobinix {
 
@@ -26,7 +28,7 @@ class TColecao {
   auto end() const { return itens_.end(); }
 
  private:
-  std::vector<Item> itens_;
+  std::deque<Item> itens_;
 };
 
 }  // namespace bobinix
