@@ -120,6 +120,7 @@ TagWindow TLeitor::janela(size_t nivel) const {
   // Positions are kept in 32 bits; nothing this program reads comes near.
   if (origem.geracao != geracao_ || niveis_[0].size() > UINT32_MAX) return TagWindow(texto);
   if (!indice_) indice_ = std::make_unique<TagIndex>(niveis_[0]);
+  if (!indice_->completo()) return TagWindow(texto);
   return TagWindow(texto, indice_.get(), origem.inicio);
 }
 

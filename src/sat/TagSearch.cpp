@@ -41,7 +41,7 @@ bool isPlainTagName(std::string_view name) {
 TagIndex::TagIndex(std::string_view text) {
   // Every "<" starts at most one tag of each form: what follows it up to the
   // next "<" or ">" tells which. (A plain name holds neither.)
-  for (size_t at = text.find('<'); at != npos;) {
+  for (size_t at = text.find('<'); at != npos && completo_;) {
     size_t end = at + 1;
     while (end < text.size() && text[end] != '<' && text[end] != '>') ++end;
     const bool closed = end < text.size() && text[end] == '>';
@@ -63,11 +63,18 @@ void TagIndex::add(size_t at, std::string_view inside, bool closed) {
 }
 
 void TagIndex::record(std::string_view name, TagForm form, size_t at) {
-  if (!isPlainTagName(name)) return;  // never looked up here
+  if (!completo_ || !isPlainTagName(name)) return;  // never looked up here
   upperName_.resize(name.size());
   std::transform(name.begin(), name.end(), upperName_.begin(), [](char c) { return upperAnsi(c); });
   auto tag = tags_.find(std::string_view(upperName_));
-  if (tag == tags_.end()) tag = tags_.try_emplace(upperName_).first;
+  if (tag == tags_.end()) {
+    if (tags_.size() == kMaximoNomes) {
+      completo_ = false;
+      decltype(tags_)().swap(tags_);  // gives the memory back
+      return;
+    }
+    tag = tags_.try_emplace(upperName_).first;
+  }
   tag->second[static_cast<int>(form)].push_back(static_cast<uint32_t>(at));
 }
 

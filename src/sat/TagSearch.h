@@ -24,7 +24,15 @@ bool isPlainTagName(std::string_view name);
 // Positions only: the index keeps no hold on the text it was built from.
 class TagIndex {
  public:
+  // A document uses a few hundred names; a text with more is no document,
+  // and indexing it would take a hundred times its size in memory.
+  static constexpr size_t kMaximoNomes = 20000;
+
   explicit TagIndex(std::string_view text);
+
+  // False when the text had too many names: then it has no index at all,
+  // and it is searched as it is.
+  bool completo() const { return completo_; }
 
   // Where each form of the name starts, ascending; names compared upper-cased.
   std::span<const uint32_t> positions(TagForm form, std::string_view upperName) const;
@@ -45,6 +53,7 @@ class TagIndex {
   void record(std::string_view name, TagForm form, size_t at);
 
   std::string upperName_;  // reused while the index is built
+  bool completo_ = true;
   std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> tags_;
 };
 

@@ -1,5 +1,7 @@
 #include "sat/TagSearch.h"
 
+#include "sat/Leitor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +60,23 @@ TEST(TagSearch, TheIndexAnswersAsTheTextDoes) {
       }
     }
   }
+}
+
+// A hostile text with a new name in every tag would make an index a
+// hundred times its size: past a document's worth of names it has none,
+// and the reader searches the text itself with the same results.
+TEST(TagSearch, ATextWithMoreNamesThanAnyDocumentIsSearchedWithoutIndex) {
+  std::string text = "<doc><campo>antes</campo>";
+  for (size_t i = 0; i <= TagIndex::kMaximoNomes; ++i) text += "<t" + std::to_string(i) + ">";
+  text += "<fim>x</fim></doc>";
+  EXPECT_FALSE(TagIndex(text).completo());
+  EXPECT_TRUE(TagIndex("<doc><campo>antes</campo></doc>").completo());
+
+  TLeitor leitor;
+  leitor.SetArquivo(text);
+  ASSERT_FALSE(leitor.ExtraiGrupo(1, "doc").empty());
+  EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "CAMPO").asString(), "antes");
+  EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "fim").asString(), "x");
 }
 
 }  // namespace
