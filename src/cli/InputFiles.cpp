@@ -21,7 +21,7 @@ Exception erroDoArquivo(const std::string& nome, std::string_view motivo) {
   return Exception(qual + " " + std::string(motivo));
 }
 
-bool ehUTF16(std::string_view texto) {
+bool pareceUTF16OuBinario(std::string_view texto) {
   return startsWith(texto, "\xFF\xFE") || startsWith(texto, "\xFE\xFF") ||
          texto.find('\0') != std::string_view::npos;
 }
@@ -76,7 +76,7 @@ bool raizSeFecha(std::string_view raiz, std::string_view nome) {
 
 std::string lerTexto(const std::string& nome) {
   std::string texto = lerBytes(nome);
-  if (ehUTF16(texto)) {
+  if (pareceUTF16OuBinario(texto)) {
     throw erroDoArquivo(nome, ansi("não é texto em UTF-8 nem em Windows-1252: tem bytes nulos "
                                    "(um arquivo binário ou salvo em UTF-16)"));
   }
@@ -85,7 +85,7 @@ std::string lerTexto(const std::string& nome) {
 
 DocumentoXML lerDocumentoXML(const std::string& nome) {
   std::string texto = lerBytes(nome);
-  if (ehUTF16(texto)) {
+  if (pareceUTF16OuBinario(texto)) {
     throw erroDoArquivo(nome, ansi("está em UTF-16 ou não é texto: salve o XML em UTF-8 ou em "
                                    "ISO-8859-1"));
   }

@@ -6,13 +6,10 @@
 #include "format/Ansi.h"
 
 namespace bobinix {
-namespace {
 
 bool isBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
-
-}  // namespace
 
 std::string_view trimLeftView(std::string_view text) {
   size_t first = 0;

@@ -10,6 +10,8 @@ namespace bobinix {
 // Trimming drops blanks and control characters (every byte up to 0x20).
 std::string trim(std::string_view text);
 // The same without copying: a view into `text`.
+// Spaces and control characters: what trimming removes.
+bool isBlank(char c);
 std::string_view trimView(std::string_view text);
 std::string_view trimLeftView(std::string_view text);
 std::string trimLeft(std::string_view text);

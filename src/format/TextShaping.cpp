@@ -16,10 +16,6 @@ bool isAsciiLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool isBlank(char c) {
-  return static_cast<unsigned char>(c) <= ' ';
-}
-
 // Trims like trim(), except that a separator which is also the fill character
 // stays: it marks a gap, not padding.
 std::string_view trimKeepingSeparator(std::string_view text, char separator, bool keep) {

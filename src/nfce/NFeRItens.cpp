@@ -62,6 +62,7 @@ void TNFeR::LeItens() {
 }
 
 void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
+  const LiberacaoDoArquivo liberacao(Leitor);
   const std::string_view itens = std::string_view(Leitor.Arquivo()).substr(inicio, tamanho);
   // Each piece runs from the next "<det nItem=" through the next "</det>"
   // and is read within the items' text, never copied.
@@ -81,7 +82,6 @@ void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
     item.Prod.nItem = nfe_.Det.Count();
     LeItem(item);
   }
-  Leitor.LiberaArquivo();
 }
 
 void TNFeR::LeItem(TDetCollectionItem& item) {

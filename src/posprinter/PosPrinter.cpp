@@ -19,11 +19,6 @@ namespace {
 
 const std::string kTracos(80, '-');
 
-bool ehBranco(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(),
-                     [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 std::string simNao(bool valor) {
   return valor ? "SIM" : "NAO";
 }
@@ -181,7 +176,7 @@ void TBxPosPrinter::VerificarStatusParaImprimir() {
 // Any CR LF, lone CR or LF becomes the model's line break.
 std::string TBxPosPrinter::AjustarQuebrasDeLinha(std::string texto) const {
   const std::string& quebra = classe_->Cmd.QuebraLinha;
-  if (ehBranco(texto)) return texto;
+  if (trimView(texto).empty()) return texto;
   std::string saida;
   saida.reserve(texto.size());
   for (std::size_t i = 0; i < texto.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "ExecucaoCli.h"
 #include "support/Fixtures.h"
@@ -21,12 +20,6 @@ using ::testing::HasSubstr;
 
 constexpr const char* kVenda = "sat/cfe-0.07-hom-destcpf-entrega-obsfiscodet.xml";
 constexpr const char* kNFCe = "nfce/nfce-4.00-hom-protocolo-5pagamentos-destcnpj.xml";
-
-std::filesystem::path escrever(const test::TempDir& pasta, const std::string& nome,
-                               const std::string& bytes) {
-  std::ofstream(pasta / nome, std::ios::binary) << bytes;
-  return pasta / nome;
-}
 
 std::string binario() {
   std::string bytes;
@@ -48,7 +41,7 @@ std::string emUTF16(const std::string& texto) {
 
 // Sparse: takes no room on the disk.
 std::filesystem::path arquivoDe100MB(const test::TempDir& pasta) {
-  const std::filesystem::path arquivo = escrever(pasta, "grande.xml", "<CFe>");
+  const std::filesystem::path arquivo = pasta.write("grande.xml", "<CFe>");
   std::filesystem::resize_file(arquivo, 100 * 1024 * 1024);
   return arquivo;
 }
@@ -73,16 +66,16 @@ TEST(BadInputTest, DocumentCommandsRefuseWhatIsNotAWholeXmlDocument) {
     std::string motivo;
   };
   const Caso casos[] = {
-      {"cfe", escrever(pasta, "vazio.xml", ""), "não tem conteúdo"},
-      {"nfce", escrever(pasta, "brancos.xml", " \r\n\t"), "não tem conteúdo"},
-      {"cfe", escrever(pasta, "venda-cortada.xml", venda.substr(0, venda.size() / 2)),
+      {"cfe", pasta.write("vazio.xml", ""), "não tem conteúdo"},
+      {"nfce", pasta.write("brancos.xml", " \r\n\t"), "não tem conteúdo"},
+      {"cfe", pasta.write("venda-cortada.xml", venda.substr(0, venda.size() / 2)),
        "está incompleto: o documento <CFe> não se fecha"},
       {"dump", pasta / "venda-cortada.xml", "está incompleto: o documento <CFe> não se fecha"},
-      {"nfce", escrever(pasta, "nfce-cortada.xml", nfce.substr(0, nfce.size() - 20)),
+      {"nfce", pasta.write("nfce-cortada.xml", nfce.substr(0, nfce.size() - 20)),
        "está incompleto: o documento <nfeProc> não se fecha"},
-      {"cfe", escrever(pasta, "binario.xml", binario()), "está em UTF-16 ou não é texto"},
-      {"dump", escrever(pasta, "utf16.xml", emUTF16(venda)), "está em UTF-16 ou não é texto"},
-      {"nfce", escrever(pasta, "texto.xml", "Nota fiscal 123\n"), "não é um documento XML"},
+      {"cfe", pasta.write("binario.xml", binario()), "está em UTF-16 ou não é texto"},
+      {"dump", pasta.write("utf16.xml", emUTF16(venda)), "está em UTF-16 ou não é texto"},
+      {"nfce", pasta.write("texto.xml", "Nota fiscal 123\n"), "não é um documento XML"},
       {"dump", arquivoDe100MB(pasta), "É maior que o limite de 32 MB"},
       {"nfce", pasta / "grande.xml", "É maior que o limite de 32 MB"},
   };
@@ -110,7 +103,7 @@ TEST(BadInputTest, TagTextThatIsNotTextIsRefused) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
-    const std::filesystem::path arquivo = escrever(pasta, caso.arquivo, caso.bytes);
+    const std::filesystem::path arquivo = pasta.write(caso.arquivo, caso.bytes);
     esperaRecusa(executarCli(pasta, "tags \"" + arquivo.string() + "\" --port FILE:saida.prn"),
                  arquivo, caso.motivo);
   }
@@ -122,7 +115,7 @@ TEST(BadInputTest, Latin1DeclaredAsUtf8IsReadAsWindows1252) {
   test::TempDir pasta;
   std::string venda = test::readFixture("sat/Utf8Declared.xml");
   venda = venda.replace(venda.find("S\xC3\x83O JO\xC3\x83O"), 10, "S\xC3O JO\xC3O");
-  const std::filesystem::path arquivo = escrever(pasta, "latin1.xml", venda);
+  const std::filesystem::path arquivo = pasta.write("latin1.xml", venda);
   const Execucao execucao = executarCli(pasta, "dump \"" + arquivo.string() + "\"");
   ASSERT_EQ(execucao.status, 0) << execucao.erros;
   EXPECT_THAT(execucao.saida, HasSubstr("\"xNome\": \"PADARIA SÃO JOÃO\""));

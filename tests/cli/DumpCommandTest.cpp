@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "cli/ExecucaoCli.h"
@@ -38,12 +37,6 @@ class DumpCommandTest : public ::testing::Test {
     EXPECT_EQ(execucao.status, 0) << argumentos << ": " << execucao.erros;
     EXPECT_EQ(execucao.erros, "") << argumentos;
     return json::parse(execucao.saida);
-  }
-
-  std::filesystem::path escrever(const std::string& nome, const std::string& bytes) {
-    const auto arquivo = pasta / nome;
-    std::ofstream(arquivo, std::ios::binary) << bytes;
-    return arquivo;
   }
 
   test::TempDir pasta;
@@ -131,7 +124,7 @@ TEST_F(DumpCommandTest, TheRootAndChCancTellTheDocumentApart) {
            Caso{"<CFe><infCFe versao=\"0.07\" xchCanc=\"CFe1\"></infCFe></CFe>", "CFe"},
            Caso{"<infCFe versao='0.07' chCanc = 'CFe1'></infCFe>", "CFeCanc"},
        }) {
-    EXPECT_EQ(dumpJson(aspas(escrever("doc.xml", caso.xml)))["documento"], caso.documento)
+    EXPECT_EQ(dumpJson(aspas(pasta.write("doc.xml", caso.xml)))["documento"], caso.documento)
         << caso.xml;
   }
 }
@@ -168,9 +161,9 @@ TEST_F(DumpCommandTest, TheCSCNeverAppearsAndTheDocumentsOwnQRComesFirst) {
 // The DANFE would stop there; the dump still shows what was loaded.
 TEST_F(DumpCommandTest, AStateWithoutServiceAddressesShowsTheErrorInPlaceOfTheTexts) {
   const auto arquivo =
-      escrever("uf99.xml",
-               "<NFe><infNFe Id=\"NFe99200112345678000190650010000000011000000016\" "
-               "versao=\"4.00\"><ide><cUF>99</cUF><nNF>1</nNF></ide></infNFe></NFe>");
+      pasta.write("uf99.xml",
+                  "<NFe><infNFe Id=\"NFe99200112345678000190650010000000011000000016\" "
+                  "versao=\"4.00\"><ide><cUF>99</cUF><nNF>1</nNF></ide></infNFe></NFe>");
   const json nota = dumpJson(aspas(arquivo))["notas"][0];
   EXPECT_EQ(nota["ide"]["nNF"], 1);
   EXPECT_EQ(nota["impressao"]["qrCode"]["erro"], "UF não pode ser vazia");
@@ -178,13 +171,13 @@ TEST_F(DumpCommandTest, AStateWithoutServiceAddressesShowsTheErrorInPlaceOfTheTe
 }
 
 TEST_F(DumpCommandTest, MistakesAreReportedInPortugueseWithNothingOnStandardOutput) {
-  const std::string vazio = escrever("vazio.xml", "").string();
-  const std::string texto = escrever("texto.xml", "isto não é XML\n").string();
-  const std::string html = escrever("pagina.xml", "<html><body/></html>").string();
+  const std::string vazio = pasta.write("vazio.xml", "").string();
+  const std::string texto = pasta.write("texto.xml", "isto não é XML\n").string();
+  const std::string html = pasta.write("pagina.xml", "<html><body/></html>").string();
   const std::string semId =
-      escrever("semid.xml", "<NFe><infNFe versao=\"4.00\"></infNFe></NFe>").string();
+      pasta.write("semid.xml", "<NFe><infNFe versao=\"4.00\"></infNFe></NFe>").string();
   const std::string cortado =
-      escrever("cortado.xml", "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe1\"").string();
+      pasta.write("cortado.xml", "<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe1\"").string();
   const std::string datas = test::fixturePath("sat/BrokenDate.xml").string();
   const std::string horas = test::fixturePath("sat/CancBrokenDate.xml").string();
   struct Caso {

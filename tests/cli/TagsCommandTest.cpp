@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ExecucaoCli.h"
 #include "base/Files.h"
 #include "support/Fixtures.h"
@@ -12,10 +10,6 @@ namespace {
 
 using test::Execucao;
 using test::executarCli;
-
-void escrever(const std::filesystem::path& arquivo, const std::string& bytes) {
-  std::ofstream(arquivo, std::ios::binary) << bytes;
-}
 
 TEST(TagsCommandTest, ReceiptToAFilePortGivesTheEpsonBytes) {
   test::TempDir pasta;
@@ -31,7 +25,7 @@ TEST(TagsCommandTest, ReceiptToAFilePortGivesTheEpsonBytes) {
 
 TEST(TagsCommandTest, StandardInputInWindows1252ToStandardOutput) {
   test::TempDir pasta;
-  escrever(pasta / "entrada.txt", "<n>Caf\xE9</n>");  // é in Windows-1252: not UTF-8
+  pasta.write("entrada.txt", "<n>Caf\xE9</n>");  // é in Windows-1252: not UTF-8
   const Execucao execucao =
       executarCli(pasta, "tags - --model bematech --copies 2 --code-page pc860",
                   (pasta / "entrada.txt").string());

@@ -37,6 +37,11 @@ TempDir::TempDir() {
   std::filesystem::create_directories(path_);
 }
 
+std::filesystem::path TempDir::write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+  return path_ / name;
+}
+
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
