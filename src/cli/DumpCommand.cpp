@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -64,24 +63,15 @@ TipoDocumento reconhecer(const std::string& nome) {
                   documento.raiz + "> (esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)");
 }
 
-// A reader's error names the file it came from.
-void lendo(const std::string& nome, const std::function<void()>& leitura) {
-  try {
-    leitura();
-  } catch (const Exception& erro) {
-    throw Exception(ansi("Não foi possível ler o arquivo \"") + nome + "\": " + erro.what());
-  }
-}
-
 Json carregarCFe(const std::string& nome) {
   TCFe cfe;
-  lendo(nome, [&] { cfe.CarregaXML(nome); });
+  lendoArquivo(nome, [&] { cfe.CarregaXML(nome); });
   return dumpCFe(cfe);
 }
 
 Json carregarCFeCanc(const std::string& nome) {
   TCFeCanc canc;
-  lendo(nome, [&] { canc.CarregaXML(nome); });
+  lendoArquivo(nome, [&] { canc.CarregaXML(nome); });
   return dumpCFeCanc(canc);
 }
 
@@ -94,7 +84,7 @@ Json carregarNFe(const std::string& nome, const OpcoesDump& opcoes) {
   ConfiguraDANFeESCPOSDoMonitor(componente, danfe, driver);
   componente.Configuracoes.Geral.SetIdCSC(opcoes.idCSC);
   componente.Configuracoes.Geral.SetCSC(opcoes.csc);
-  lendo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
+  lendoArquivo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
   if (componente.NotasFiscais.Count() == 0 && componente.EventoNFe.Evento.empty()) {
     throw Exception(ansi("Nenhuma NF-e nem evento encontrado no arquivo \"") + nome + "\"");
   }

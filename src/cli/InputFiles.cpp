@@ -99,4 +99,14 @@ DocumentoXML lerDocumentoXML(const std::string& nome) {
   return {std::move(texto), nomeRaiz};
 }
 
+void lendoArquivo(const std::string& nome, const std::function<void()>& leitura) {
+  try {
+    leitura();
+  } catch (const EFileError&) {
+    throw;  // it names the file already
+  } catch (const Exception& erro) {
+    throw Exception(ansi("Não foi possível ler o arquivo \"") + nome + "\": " + erro.what());
+  }
+}
+
 }  // namespace bobinix::cli

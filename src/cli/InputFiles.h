@@ -3,6 +3,7 @@
 // Files named on the command line, checked before any reader sees them: a
 // support tool must say plainly why a file cannot be what it should be.
 
+#include <functional>
 #include <string>
 
 namespace bobinix::cli {
@@ -19,5 +20,8 @@ struct DocumentoXML {
 // An XML document: refused when it is not XML, is UTF-16, or ends before its
 // root element closes (a file cut short in copying or writing).
 DocumentoXML lerDocumentoXML(const std::string& nome);
+
+// Runs a reader over the file; its errors name the file they came from.
+void lendoArquivo(const std::string& nome, const std::function<void()>& leitura);
 
 }  // namespace bobinix::cli

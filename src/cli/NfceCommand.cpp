@@ -44,13 +44,7 @@ void verificarOpcoes(const OpcoesNfce& opcoes) {
 
 void carregar(TBxNFe& componente, const std::string& nome) {
   lerDocumentoXML(nome);
-  try {
-    componente.NotasFiscais.CarregaArquivo(nome);
-  } catch (const EFileError&) {
-    throw;  // it names the file already
-  } catch (const Exception& erro) {
-    throw Exception(ansi("Não foi possível ler o arquivo \"") + nome + "\": " + erro.what());
-  }
+  lendoArquivo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
   if (componente.NotasFiscais.Count() == 0) {
     throw Exception(ansi("Nenhuma NFC-e encontrada no arquivo \"") + nome + "\"");
   }
