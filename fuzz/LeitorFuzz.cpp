@@ -11,18 +11,21 @@ using namespace bobinix;
 
 namespace {
 
+// Several searches on one index: each may start where the last one ended.
 void comparaIndice(fuzz::FuzzInput& input, const std::string& text, const std::string& name) {
-  const auto form = static_cast<TagForm>(input.number(0, kTagForms - 1));
-  const bool caseBlind = input.flag();
-  const std::string wanted = caseBlind ? upperAnsi(name) : name;
-  const size_t offset = input.number(0, 255) % (text.size() + 1);
-  const size_t from = input.number(0, 255);
-  const size_t limit = input.flag() ? TagWindow::npos : input.number(0, 255);
-  const std::string_view window = std::string_view(text).substr(offset);
   const TagIndex index(text);
-  if (TagWindow(window).find(form, wanted, caseBlind, from, limit) !=
-      TagWindow(window, &index, offset).find(form, wanted, caseBlind, from, limit)) {
-    __builtin_trap();
+  for (int busca = 0; busca < 4; ++busca) {
+    const auto form = static_cast<TagForm>(input.number(0, kTagForms - 1));
+    const bool caseBlind = input.flag();
+    const std::string wanted = input.flag() ? upperAnsi(name) : name;
+    const size_t offset = input.number(0, 255) % (text.size() + 1);
+    const size_t from = input.number(0, 255);
+    const size_t limit = input.flag() ? TagWindow::npos : input.number(0, 255);
+    const std::string_view window = std::string_view(text).substr(offset);
+    if (TagWindow(window).find(form, wanted, caseBlind, from, limit) !=
+        TagWindow(window, &index, offset).find(form, wanted, caseBlind, from, limit)) {
+      __builtin_trap();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "format/Ansi.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace bobinix {
 namespace {
@@ -53,7 +55,13 @@ size_t decodeUtf8(std::string_view text, size_t pos, char32_t& cp) {
 }
 
 size_t asciiRun(std::string_view text, size_t pos) {
+  // Eight bytes at a time: documents are almost all ASCII.
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
   size_t end = pos;
+  for (uint64_t word = 0; end + sizeof word <= text.size(); end += sizeof word) {
+    std::memcpy(&word, text.data() + end, sizeof word);
+    if (word & kHighBits) break;
+  }
   while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
   return end - pos;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "format/Ansi.h"
 
@@ -38,14 +39,44 @@ std::string trim(std::string_view text) {
   return std::string(trimView(text));
 }
 
-size_t findText(std::string_view text, std::string_view needle, size_t from, bool foldCase) {
-  constexpr size_t npos = std::string_view::npos;
+namespace {
+
+// How common a byte is in XML text, roughly: markup and lower-case letters
+// everywhere, capitals seldom.
+int commonness(char c) {
+  if (c >= 'A' && c <= 'Z') return 1;
+  if (c >= 'a' && c <= 'z')
+    return std::string_view("etaoinsr").find(c) == std::string_view::npos ? 3 : 5;
+  if (c >= '0' && c <= '9') return 4;
+  if (std::string_view("<>/ =\"").find(c) != std::string_view::npos) return 6;
+  return 2;
+}
+
+// Exact search: memchr runs to the needle's rarest byte, then the needle is
+// compared around it. Far fewer stops than at every "<" of a document.
+size_t findExact(std::string_view text, std::string_view needle, size_t from) {
+  size_t rare = 0;
+  for (size_t k = 1; k < needle.size(); ++k) {
+    if (commonness(needle[k]) < commonness(needle[rare])) rare = k;
+  }
+  const char* const begin = text.data();
+  const char* const last = begin + (text.size() - needle.size());  // the last start possible
+  for (const char* start = begin + from; start <= last;) {
+    const auto* hit = static_cast<const char*>(
+        std::memchr(start + rare, needle[rare], static_cast<size_t>(last - start) + 1));
+    if (hit == nullptr) break;
+    const char* const candidate = hit - rare;
+    if (std::memcmp(candidate, needle.data(), needle.size()) == 0) {
+      return static_cast<size_t>(candidate - begin);
+    }
+    start = candidate + 1;
+  }
+  return std::string_view::npos;
+}
+
+// Case-blind search that skips ahead (Horspool).
+size_t findFolded(std::string_view text, std::string_view needle, size_t from) {
   const size_t m = needle.size();
-  if (m == 0) return from <= text.size() ? from : npos;
-  if (from > text.size() || text.size() - from < m) return npos;
-  const auto byte = [foldCase](char c) {
-    return static_cast<unsigned char>(foldCase ? upperAnsi(c) : c);
-  };
   // One byte per shift: a shorter shift than the needle allows is still safe.
   std::array<unsigned char, 256> shift;
   shift.fill(static_cast<unsigned char>(std::min<size_t>(m, 255)));
@@ -53,6 +84,7 @@ size_t findText(std::string_view text, std::string_view needle, size_t from, boo
     shift[static_cast<unsigned char>(needle[k])] =
         static_cast<unsigned char>(std::min<size_t>(m - 1 - k, 255));
   }
+  const auto byte = [](char c) { return static_cast<unsigned char>(upperAnsi(c)); };
   const auto last = static_cast<unsigned char>(needle[m - 1]);
   for (size_t i = from; i + m <= text.size();) {
     const unsigned char tail = byte(text[i + m - 1]);
@@ -63,7 +95,16 @@ size_t findText(std::string_view text, std::string_view needle, size_t from, boo
     }
     i += shift[tail];
   }
-  return npos;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+size_t findText(std::string_view text, std::string_view needle, size_t from, bool foldCase) {
+  constexpr size_t npos = std::string_view::npos;
+  if (needle.empty()) return from <= text.size() ? from : npos;
+  if (from > text.size() || text.size() - from < needle.size()) return npos;
+  return foldCase ? findFolded(text, needle, from) : findExact(text, needle, from);
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -17,9 +17,10 @@ std::string_view trimLeftView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 
-// Substring search that skips ahead (Horspool): fast on long texts whatever
-// their first characters are. With `foldCase`, text bytes are compared
-// upper-cased (Windows-1252) against an already upper-cased needle.
+// Substring search for long texts: it skips ahead on the needle's rarest byte
+// rather than stopping at every occurrence of its first one. With `foldCase`,
+// text bytes are compared upper-cased (Windows-1252) against an already
+// upper-cased needle.
 size_t findText(std::string_view text, std::string_view needle, size_t from = 0,
                 bool foldCase = false);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "format/Strings.h"
 #include "sat/Leitor.h"
 #include "sat/LeituraCFe.h"
 
@@ -19,7 +20,7 @@ TpcnTipoAmbiente ambiente(const TLeitor& leitor) {
 // The start of element `nome` from `de` on, not of a longer name.
 size_t achaElemento(std::string_view xml, std::string_view nome, size_t de) {
   const std::string abre = "<" + std::string(nome);
-  for (size_t pos = xml.find(abre, de); pos != npos; pos = xml.find(abre, pos + 1)) {
+  for (size_t pos = findText(xml, abre, de); pos != npos; pos = findText(xml, abre, pos + 1)) {
     const size_t depois = pos + abre.size();
     if (depois < xml.size() && std::string_view("> \t\r\n/:").find(xml[depois]) != npos) return pos;
   }
@@ -96,7 +97,7 @@ void TEventoNFe::LeEventos(std::string_view xml) {
     const size_t inicio = completo ? proc : ret;
     if (inicio == npos) return;
     const std::string fecha = completo ? "</procEventoNFe>" : "</retEvento>";
-    const size_t fim = xml.find(fecha, inicio);
+    const size_t fim = findText(xml, fecha, inicio);
     if (fim == npos) return;
     de = fim + fecha.size();
 

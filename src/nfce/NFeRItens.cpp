@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/Strings.h"
 #include "nfce/NFeR.h"
 
 namespace bobinix {
@@ -18,9 +19,9 @@ constexpr std::string_view kFimItem = "</det>";
 
 // From the first item up to the total group.
 std::string_view trechoDosItens(std::string_view arquivo) {
-  const size_t inicio = arquivo.find(kInicioItem);
+  const size_t inicio = findText(arquivo, kInicioItem);
   if (inicio == std::string_view::npos) return {};
-  const size_t fim = arquivo.find("<total", inicio);
+  const size_t fim = findText(arquivo, "<total", inicio);
   return arquivo.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
 }
 
@@ -68,9 +69,9 @@ void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
   // and is read within the items' text, never copied.
   size_t de = 0;
   for (;;) {
-    const size_t abre = itens.find(kInicioItem, de);
+    const size_t abre = findText(itens, kInicioItem, de);
     if (abre == std::string_view::npos) break;
-    const size_t fecha = itens.find(kFimItem, abre);
+    const size_t fecha = findText(itens, kFimItem, abre);
     if (fecha == std::string_view::npos) break;
     const std::string_view peca = itens.substr(abre, fecha + kFimItem.size() - abre);
     de = fecha + kFimItem.size();

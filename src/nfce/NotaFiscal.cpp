@@ -36,7 +36,7 @@ NotaFiscal::NotaFiscal(const TBxNFe& componente) {
 
 bool NotaFiscal::LeDocumento(std::string_view xml) {
   XMLRecebido = ConverteXMLParaUTF8(xml);
-  XMLAssinado = xml.find("<Signature") != std::string_view::npos;
+  XMLAssinado = findText(xml, "<Signature") != std::string_view::npos;
   std::string texto = TrataEntidades(xml, true, XMLEhUTF8(xml));
   // Without the namespace the tags are found by their plain names.
   replaceAllInPlace(texto, kNamespaceNFe, "");

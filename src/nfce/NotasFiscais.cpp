@@ -20,9 +20,9 @@ TBxNFe& dono(TBxNFe* owner) {
 // that comes after the next document's "</NFe>" belongs to that document.
 size_t tamanhoDoDocumento(std::string_view texto, size_t fimNFe) {
   const size_t depois = fimNFe + std::string_view("</NFe>").size();
-  const size_t proxima = texto.find("</NFe>", depois);
+  const size_t proxima = findText(texto, "</NFe>", depois);
   for (const std::string_view envelope : {"</nfeProc>", "</procNFe>"}) {
-    if (const size_t p = texto.find(envelope, fimNFe); p < proxima) return p + envelope.size();
+    if (const size_t p = findText(texto, envelope, fimNFe); p < proxima) return p + envelope.size();
   }
   return depois;
 }
@@ -60,8 +60,8 @@ bool TNotasFiscais::CarregaArquivo(const std::string& nomeArquivo) {
 bool TNotasFiscais::CarregaTexto(std::string_view texto) {
   std::string resto = ConverteXMLNativo(texto);
   owner_.EventoNFe.LeEventos(resto);
-  for (size_t fimNFe = resto.find("</NFe>"); fimNFe != std::string::npos;
-       fimNFe = resto.find("</NFe>")) {
+  for (size_t fimNFe = findText(resto, "</NFe>"); fimNFe != std::string::npos;
+       fimNFe = findText(resto, "</NFe>")) {
     const size_t tamanho = tamanhoDoDocumento(resto, fimNFe);
     const std::string documento = resto.substr(0, tamanho);
     resto = trim(std::string_view(resto).substr(tamanho));

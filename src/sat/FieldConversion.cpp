@@ -94,7 +94,7 @@ FieldValue readInteger(std::string_view content) {
 
 }  // namespace
 
-FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view tagMaiuscula) {
+FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view tag) {
   switch (tipo) {
     case TipoCampo::ctTexto:
       return TLeitor::DecodificaEntidades(conteudo);
@@ -113,8 +113,7 @@ FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view 
     case TipoCampo::ctDataHoraCompacta:
       return conteudo.empty() ? FieldValue() : FieldValue(readDateTime(tipo, conteudo));
   }
-  throw Exception("Tag <" + std::string(tagMaiuscula) + ansi("> com conteúdo inválido. ") +
-                  conteudo);
+  throw Exception("Tag <" + upperAnsi(tag) + ansi("> com conteúdo inválido. ") + conteudo);
 }
 
 }  // namespace bobinix

@@ -183,8 +183,8 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
 
 FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
                             std::string_view tagParada) const {
-  const std::string name = upperAnsi(trimView(tag));
-  const std::string stop = upperAnsi(trimView(tagParada));
+  const std::string_view name = trimView(tag);
+  const std::string_view stop = trimView(tagParada);
   const TagWindow window = janelaDoGrupo();
   const size_t opening = window.find(TagForm::opening, name, true);
   // A stop tag that comes first hides the field.

@@ -30,58 +30,129 @@ size_t lengthOf(TagForm form, std::string_view name) {
   return prefixOf(form).size() + name.size() + 1;
 }
 
+// Tag names are short: FNV-1a over the upper-cased letters, with no key built.
+constexpr uint64_t kFnvBase = 14695981039346656037u;
+uint64_t hashStep(uint64_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(upperAnsi(c))) * 1099511628211u;
+}
+uint64_t upperHash(std::string_view name) {
+  uint64_t hash = kFnvBase;
+  for (const char c : name) hash = hashStep(hash, c);
+  return hash;
+}
+
+bool isNameEnd(char c) {
+  return c == ' ' || c == ':' || c == '/' || c == '<' || c == '>';
+}
+
+bool sameUpper(std::string_view upperName, std::string_view name) {
+  return upperName.size() == name.size() &&
+         std::equal(name.begin(), name.end(), upperName.begin(),
+                    [](char c, char upper) { return upperAnsi(c) == upper; });
+}
+
+constexpr size_t kSlotsIniciais = 512;
+
 }  // namespace
 
 bool isPlainTagName(std::string_view name) {
-  return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
-    return c == ' ' || c == ':' || c == '/' || c == '<' || c == '>';
-  });
+  return !name.empty() && std::none_of(name.begin(), name.end(), isNameEnd);
 }
 
-TagIndex::TagIndex(std::string_view text) {
-  // Every "<" starts at most one tag of each form: what follows it up to the
-  // next "<" or ">" tells which. (A plain name holds neither.)
+size_t TagIndex::Tags::firstFrom(TagForm form, uint32_t at) const {
+  const std::vector<uint32_t>& positions = positions_[index(form)];
+  size_t& last = last_[index(form)];
+  const auto answers = [&](size_t i) {
+    return i <= positions.size() && (i == positions.size() || positions[i] >= at) &&
+           (i == 0 || positions[i - 1] < at);
+  };
+  if (answers(last)) return last;
+  if (answers(last + 1)) return ++last;
+  last = static_cast<size_t>(std::lower_bound(positions.begin(), positions.end(), at) -
+                             positions.begin());
+  return last;
+}
+
+TagIndex::TagIndex(std::string_view text) : slots_(kSlotsIniciais, 0) {
   for (size_t at = text.find('<'); at != npos && completo_;) {
-    size_t end = at + 1;
-    while (end < text.size() && text[end] != '<' && text[end] != '>') ++end;
-    const bool closed = end < text.size() && text[end] == '>';
-    add(at, text.substr(at + 1, end - at - 1), closed);
+    const size_t end = add(text, at);
     at = end < text.size() && text[end] == '<' ? end : text.find('<', end);
   }
 }
 
-void TagIndex::add(size_t at, std::string_view inside, bool closed) {
-  const bool closingTag = inside.starts_with('/');
-  const std::string_view name = closingTag ? inside.substr(1) : inside;
-  if (closed) record(name, closingTag ? TagForm::closing : TagForm::opening, at);
-  const size_t colon = name.find(':');
-  if (colon != npos) {
-    record(name.substr(0, colon), closingTag ? TagForm::closingColon : TagForm::openingColon, at);
+size_t TagIndex::add(std::string_view text, size_t at) {
+  // The name runs from after "<" or "</" to the first character no plain name
+  // holds; that character tells the tag's form. "<a:b c>" is only "<a:".
+  const bool closing = at + 1 < text.size() && text[at + 1] == '/';
+  const size_t start = at + (closing ? 2 : 1);
+  uint64_t hash = kFnvBase;
+  size_t end = start;
+  for (; end < text.size() && !isNameEnd(text[end]); ++end) hash = hashStep(hash, text[end]);
+  if (end == start || end == text.size()) return end;
+  const std::string_view name = text.substr(start, end - start);
+  switch (text[end]) {
+    case '>':
+      record(name, hash, closing ? TagForm::closing : TagForm::opening, at);
+      break;
+    case ':':
+      record(name, hash, closing ? TagForm::closingColon : TagForm::openingColon, at);
+      break;
+    case ' ':
+      if (!closing) record(name, hash, TagForm::openingSpace, at);
+      break;
+    default:
+      break;
   }
-  const size_t blank = closingTag ? npos : name.find(' ');
-  if (blank != npos) record(name.substr(0, blank), TagForm::openingSpace, at);
+  return end;
 }
 
-void TagIndex::record(std::string_view name, TagForm form, size_t at) {
-  if (!completo_ || !isPlainTagName(name)) return;  // never looked up here
-  upperName_.resize(name.size());
-  std::transform(name.begin(), name.end(), upperName_.begin(), [](char c) { return upperAnsi(c); });
-  auto tag = tags_.find(std::string_view(upperName_));
-  if (tag == tags_.end()) {
-    if (tags_.size() == kMaximoNomes) {
+void TagIndex::record(std::string_view name, uint64_t hash, TagForm form, size_t at) {
+  size_t slot = slotOf(name, hash);
+  if (slots_[slot] == 0) {
+    if (entries_.size() == kMaximoNomes) {
       completo_ = false;
-      decltype(tags_)().swap(tags_);  // gives the memory back
+      decltype(entries_)().swap(entries_);  // gives the memory back
+      decltype(slots_)().swap(slots_);
       return;
     }
-    tag = tags_.try_emplace(upperName_).first;
+    entries_.push_back({upperAnsi(name), hash, {}});
+    slots_[slot] = static_cast<uint32_t>(entries_.size());
+    if (entries_.size() * 2 > slots_.size()) {
+      grow();
+      slot = slotOf(name, hash);
+    }
   }
-  tag->second[static_cast<int>(form)].push_back(static_cast<uint32_t>(at));
+  entries_[slots_[slot] - 1].tags.positions_[Tags::index(form)].push_back(
+      static_cast<uint32_t>(at));
 }
 
-std::span<const uint32_t> TagIndex::positions(TagForm form, std::string_view upperName) const {
-  const auto tag = tags_.find(upperName);
-  if (tag == tags_.end()) return {};
-  return tag->second[static_cast<int>(form)];
+size_t TagIndex::slotOf(std::string_view name, uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = slots_[slot];
+    if (entry == 0) return slot;
+    const Entry& candidate = entries_[entry - 1];
+    if (candidate.hash == hash && sameUpper(candidate.upperName, name)) return slot;
+  }
+}
+
+void TagIndex::grow() {
+  slots_.assign(slots_.size() * 2, 0);
+  const size_t mask = slots_.size() - 1;
+  for (size_t entry = 0; entry < entries_.size(); ++entry) {
+    size_t slot = entries_[entry].hash & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<uint32_t>(entry + 1);
+  }
+}
+
+const TagIndex::Tags* TagIndex::find(std::string_view name) const {
+  if (last_ && sameUpper(last_->upperName, name)) return &last_->tags;
+  if (!completo_) return nullptr;
+  const uint32_t entry = slots_[slotOf(name, upperHash(name))];
+  if (entry == 0) return nullptr;
+  last_ = &entries_[entry - 1];
+  return &last_->tags;
 }
 
 size_t TagWindow::find(TagForm form, std::string_view name, bool caseBlind, size_t from,
@@ -89,21 +160,23 @@ size_t TagWindow::find(TagForm form, std::string_view name, bool caseBlind, size
   limit = std::min(limit, text_.size());
   if (from > limit) return npos;
   if (index_ && isPlainTagName(name)) return findInIndex(form, name, caseBlind, from, limit);
-  const std::string needle =
-      std::string(prefixOf(form)) + std::string(name) + std::string(suffixOf(form));
+  const std::string needle = std::string(prefixOf(form)) +
+                             (caseBlind ? upperAnsi(name) : std::string(name)) +
+                             std::string(suffixOf(form));
   return findText(text_.substr(0, limit), needle, from, caseBlind);
 }
 
 size_t TagWindow::findInIndex(TagForm form, std::string_view name, bool caseBlind, size_t from,
                               size_t limit) const {
-  const std::string key = caseBlind ? std::string(name) : upperAnsi(name);
-  const std::span<const uint32_t> positions = index_->positions(form, key);
+  const TagIndex::Tags* tags = index_->find(name);
+  if (!tags) return npos;
+  const std::span<const uint32_t> positions = tags->of(form);
   const size_t length = lengthOf(form, name);
   const size_t nameStart = prefixOf(form).size();
-  for (auto it = std::lower_bound(positions.begin(), positions.end(), offset_ + from);
-       it != positions.end() && *it + length <= offset_ + limit; ++it) {
+  for (size_t i = tags->firstFrom(form, static_cast<uint32_t>(offset_ + from));
+       i < positions.size() && positions[i] + length <= offset_ + limit; ++i) {
     // The index is case-blind; an exact search checks the letters.
-    const size_t at = *it - offset_;
+    const size_t at = positions[i] - offset_;
     if (caseBlind || text_.compare(at + nameStart, name.size(), name) == 0) return at;
   }
   return npos;

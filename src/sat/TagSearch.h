@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace bobinix {
@@ -22,39 +21,60 @@ inline constexpr int kTagForms = 5;
 bool isPlainTagName(std::string_view name);
 
 // Positions only: the index keeps no hold on the text it was built from.
+// Names are compared in any letter case. Not for use by two threads at once:
+// lookups remember where the last ones ended.
 class TagIndex {
  public:
   // A document uses a few hundred names; a text with more is no document,
   // and indexing it would take a hundred times its size in memory.
   static constexpr size_t kMaximoNomes = 20000;
 
+  // Where the forms of one name start, ascending.
+  class Tags {
+   public:
+    std::span<const uint32_t> of(TagForm form) const { return positions_[index(form)]; }
+    // The first of of(form) at or after `at`. A reader walks a document
+    // forwards, so the answer is looked for next to the last one first.
+    size_t firstFrom(TagForm form, uint32_t at) const;
+
+   private:
+    friend class TagIndex;
+    static size_t index(TagForm form) { return static_cast<size_t>(form); }
+    std::vector<uint32_t> positions_[kTagForms];
+    mutable size_t last_[kTagForms] = {};
+  };
+
   explicit TagIndex(std::string_view text);
+  TagIndex(const TagIndex&) = delete;
+  TagIndex& operator=(const TagIndex&) = delete;
 
   // False when the text had too many names: then it has no index at all,
   // and it is searched as it is.
   bool completo() const { return completo_; }
 
-  // Where each form of the name starts, ascending; names compared upper-cased.
-  std::span<const uint32_t> positions(TagForm form, std::string_view upperName) const;
+  // The tags of `name` (in any letter case), or null when the text has none.
+  const Tags* find(std::string_view name) const;
 
  private:
-  using Positions = std::vector<uint32_t>[kTagForms];
-  // Tag names are short: FNV-1a, inline, beats the library's general hash.
-  // Transparent, so names are looked up without building a key.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const {
-      uint64_t hash = 14695981039346656037u;
-      for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-      return static_cast<size_t>(hash);
-    }
+  struct Entry {
+    std::string upperName;
+    uint64_t hash;
+    Tags tags;
   };
-  void add(size_t at, std::string_view inside, bool closed);
-  void record(std::string_view name, TagForm form, size_t at);
 
-  std::string upperName_;  // reused while the index is built
+  // Records the tag at `at`; returns where its name ends.
+  size_t add(std::string_view text, size_t at);
+  void record(std::string_view name, uint64_t hash, TagForm form, size_t at);
+  // The slot holding `name`, or the free slot where it would go.
+  size_t slotOf(std::string_view name, uint64_t hash) const;
+  void grow();
+
   bool completo_ = true;
-  std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> tags_;
+  // Open addressing over `entries_`: a slot holds an entry's number plus one,
+  // or 0 when free; never more than half full.
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slots_;
+  mutable const Entry* last_ = nullptr;  // a field's end tag follows its start tag
 };
 
 class TagWindow {
@@ -69,8 +89,8 @@ class TagWindow {
   std::string_view text() const { return text_; }
 
   // Where (in the window) the first form of `name` starts, at or after
-  // `from`, lying wholly before `limit`. With caseBlind the name is given
-  // upper-cased and the text's letters match in any case.
+  // `from`, lying wholly before `limit`. With caseBlind the text's letters
+  // match the name's in any case.
   size_t find(TagForm form, std::string_view name, bool caseBlind, size_t from = 0,
               size_t limit = npos) const;
 

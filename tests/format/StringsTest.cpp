@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "format/Ansi.h"
+
 namespace bobinix {
 namespace {
 
@@ -16,6 +22,29 @@ TEST(Strings, ReplaceAllNeverRescansReplacements) {
   EXPECT_EQ(replaceAll("&amp;lt;", "&amp;", "&"), "&lt;");
   EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
   EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+}
+
+// The search must find what a plain search finds, from every starting point:
+// near misses on the needle's rarest byte, needles at either end, and texts
+// shorter than the needle.
+TEST(Strings, FindTextFindsWhatAPlainSearchFinds) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"<det nItem=\"1\"></det><det nItem=\"2\"></det>", "</det>"},
+      {"<NF><NFe><NFe>x</NFe></NFe>", "</NFe>"},
+      {"aNbNcN</NFe", "</NFe>"},
+      {"Signature<Signature", "<Signature"},
+      {"ab", "abc"},
+      {"xxxx", "x"},
+  };
+  for (const auto& [texto, agulha] : casos) {
+    for (size_t de = 0; de <= texto.size() + 1; ++de) {
+      SCOPED_TRACE(std::string(agulha) + " from " + std::to_string(de));
+      EXPECT_EQ(findText(texto, agulha, de), texto.find(agulha, de));
+      const std::string maiusculas = upperAnsi(agulha);
+      EXPECT_EQ(findText(upperAnsi(texto), maiusculas, de), upperAnsi(texto).find(maiusculas, de));
+      EXPECT_EQ(findText(texto, maiusculas, de, true), upperAnsi(texto).find(maiusculas, de));
+    }
+  }
 }
 
 }  // namespace
