@@ -94,12 +94,12 @@ FieldValue readInteger(std::string_view content) {
 
 }  // namespace
 
-FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view tag) {
+FieldValue ConverteCampo(TipoCampo tipo, std::string_view conteudo, std::string_view tag) {
   switch (tipo) {
     case TipoCampo::ctTexto:
       return TLeitor::DecodificaEntidades(conteudo);
     case TipoCampo::ctTextoBruto:
-      return conteudo;
+      return std::string(conteudo);
     case TipoCampo::ctInteiro:
       return readInteger(conteudo);
     case TipoCampo::ctDecimal:
@@ -113,7 +113,8 @@ FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view 
     case TipoCampo::ctDataHoraCompacta:
       return conteudo.empty() ? FieldValue() : FieldValue(readDateTime(tipo, conteudo));
   }
-  throw Exception("Tag <" + upperAnsi(tag) + ansi("> com conteúdo inválido. ") + conteudo);
+  throw Exception("Tag <" + upperAnsi(tag) + ansi("> com conteúdo inválido. ") +
+                  std::string(conteudo));
 }
 
 }  // namespace bobinix

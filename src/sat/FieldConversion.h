@@ -13,6 +13,6 @@
 namespace bobinix {
 
 // A kind outside TipoCampo raises "Tag <TAG> com conteúdo inválido. " and the content.
-FieldValue ConverteCampo(TipoCampo tipo, std::string conteudo, std::string_view tag);
+FieldValue ConverteCampo(TipoCampo tipo, std::string_view conteudo, std::string_view tag);
 
 }  // namespace bobinix

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/Errors.h"
 #include "format/Convert.h"
@@ -9,7 +10,12 @@
 
 namespace bobinix {
 
-std::string FieldValue::asString() const {
+std::string FieldValue::asString() && {
+  if (auto* text = std::get_if<std::string>(&value_)) return std::move(*text);
+  return std::as_const(*this).asString();
+}
+
+std::string FieldValue::asString() const& {
   if (const auto* text = std::get_if<std::string>(&value_)) return *text;
   if (const auto* integer = std::get_if<int32_t>(&value_)) return std::to_string(*integer);
   return shortestDecimalText(std::get<double>(value_));

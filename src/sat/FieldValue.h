@@ -24,7 +24,9 @@ class FieldValue {
   bool isFloat() const { return std::holds_alternative<double>(value_); }
 
   // Numbers read as their decimal text (doubles in the shortest exact form).
-  std::string asString() const;
+  std::string asString() const&;
+  // Text is handed over rather than copied.
+  std::string asString() &&;
   // Doubles are truncated toward zero; text must be an integer (EConvertError).
   int32_t asInteger() const;
   // Text must be a number with "." as the decimal point (EConvertError).

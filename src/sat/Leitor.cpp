@@ -25,7 +25,7 @@ struct Closing {
   size_t length = 0;
 };
 
-Closing findClosing(const TagWindow& window, const std::string& end, size_t from) {
+Closing findClosing(const TagWindow& window, std::string_view end, size_t from) {
   for (const TagForm form : {TagForm::closing, TagForm::closingColon}) {
     if (const size_t pos = window.find(form, end, false, from); pos != npos) {
       return {pos, end.size() + 3};
@@ -35,7 +35,7 @@ Closing findClosing(const TagWindow& window, const std::string& end, size_t from
 }
 
 // The first "<start>", else "<start ", else "<start:", wholly before `limit`.
-size_t findStart(const TagWindow& window, const std::string& start, size_t from, size_t limit) {
+size_t findStart(const TagWindow& window, std::string_view start, size_t from, size_t limit) {
   for (const TagForm form : {TagForm::opening, TagForm::openingSpace, TagForm::openingColon}) {
     if (const size_t pos = window.find(form, start, false, from, limit); pos != npos) return pos;
   }
@@ -150,8 +150,8 @@ bool TLeitor::LeArquivo(const std::string& nomeArquivo) {
 const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::string_view tagFim,
                                         int ocorrencia) {
   if (nivel < 1 || nivel > kNiveis) throw Exception(ansi("Nível de grupo inválido"));
-  const std::string start = trim(tag);
-  std::string end = trim(tagFim);
+  const std::string_view start = trimView(tag);
+  std::string_view end = trimView(tagFim);
   if (end.empty()) end = start;
 
   const auto pai = static_cast<size_t>(nivel - 1);
@@ -191,15 +191,15 @@ FieldValue TLeitor::LeCampo(TipoCampo tipo, std::string_view tag,
   const bool hidden =
       opening != npos && !stop.empty() &&
       window.find(TagForm::opening, stop, true, 0, opening + stop.size() + 2) < opening;
-  std::string content;
+  std::string_view content;
   if (opening != npos && !hidden) {
     const size_t from = opening + name.size() + 2;
     const size_t closing = window.find(TagForm::closing, name, true);
     if (closing != npos && closing > from) {
-      content = trim(window.text().substr(from, closing - from));
+      content = trimView(window.text().substr(from, closing - from));
     }
   }
-  return ConverteCampo(tipo, std::move(content), name);
+  return ConverteCampo(tipo, content, name);
 }
 
 std::string TLeitor::LeAtributo(std::string_view atributo, std::string_view tag) const {
@@ -243,6 +243,7 @@ std::string TLeitor::LeCNPJouCPF(std::string_view tagParada) const {
 std::string TLeitor::DecodificaEntidades(std::string_view texto) {
   static constexpr std::pair<std::string_view, char> kEntities[] = {
       {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+  if (texto.find('&') == npos) return trim(texto);
   // One pass: what an entity produces is final, so "&amp;lt;" reads "&lt;".
   std::string out;
   out.reserve(texto.size());

@@ -1,6 +1,7 @@
 #include "sat/TagSearch.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "format/Ansi.h"
 #include "format/Strings.h"
@@ -41,8 +42,14 @@ uint64_t upperHash(std::string_view name) {
   return hash;
 }
 
+constexpr std::array<bool, 256> kNameEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : std::string_view(" :/<>")) ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+
 bool isNameEnd(char c) {
-  return c == ' ' || c == ':' || c == '/' || c == '<' || c == '>';
+  return kNameEnds[static_cast<unsigned char>(c)];
 }
 
 bool sameUpper(std::string_view upperName, std::string_view name) {
@@ -147,33 +154,46 @@ void TagIndex::grow() {
 }
 
 const TagIndex::Tags* TagIndex::find(std::string_view name) const {
-  if (last_ && sameUpper(last_->upperName, name)) return &last_->tags;
-  if (!completo_) return nullptr;
+  if (name.size() > kNomeLembrado) return lookup(name);
+  const auto letters = reinterpret_cast<uintptr_t>(name.data());
+  Lembranca& lembranca = lembrancas_[(letters * 0x9E3779B97F4A7C15u) >> 54];
+  if (lembranca.size == name.size() && std::memcmp(lembranca.name, name.data(), name.size()) == 0) {
+    return lembranca.tags;
+  }
+  const Tags* tags = lookup(name);
+  if (tags) {  // only plain names are kept: a hit needs no check
+    std::memcpy(lembranca.name, name.data(), name.size());
+    lembranca.size = static_cast<uint8_t>(name.size());
+    lembranca.tags = tags;
+  }
+  return tags;
+}
+
+const TagIndex::Tags* TagIndex::lookup(std::string_view name) const {
+  if (!completo_ || !isPlainTagName(name)) return nullptr;
   const uint32_t entry = slots_[slotOf(name, upperHash(name))];
-  if (entry == 0) return nullptr;
-  last_ = &entries_[entry - 1];
-  return &last_->tags;
+  return entry == 0 ? &nenhuma_ : &entries_[entry - 1].tags;
 }
 
 size_t TagWindow::find(TagForm form, std::string_view name, bool caseBlind, size_t from,
                        size_t limit) const {
   limit = std::min(limit, text_.size());
   if (from > limit) return npos;
-  if (index_ && isPlainTagName(name)) return findInIndex(form, name, caseBlind, from, limit);
+  if (const TagIndex::Tags* tags = index_ ? index_->find(name) : nullptr) {
+    return findInIndex(*tags, form, name, caseBlind, from, limit);
+  }
   const std::string needle = std::string(prefixOf(form)) +
                              (caseBlind ? upperAnsi(name) : std::string(name)) +
                              std::string(suffixOf(form));
   return findText(text_.substr(0, limit), needle, from, caseBlind);
 }
 
-size_t TagWindow::findInIndex(TagForm form, std::string_view name, bool caseBlind, size_t from,
-                              size_t limit) const {
-  const TagIndex::Tags* tags = index_->find(name);
-  if (!tags) return npos;
-  const std::span<const uint32_t> positions = tags->of(form);
+size_t TagWindow::findInIndex(const TagIndex::Tags& tags, TagForm form, std::string_view name,
+                              bool caseBlind, size_t from, size_t limit) const {
+  const std::span<const uint32_t> positions = tags.of(form);
   const size_t length = lengthOf(form, name);
   const size_t nameStart = prefixOf(form).size();
-  for (size_t i = tags->firstFrom(form, static_cast<uint32_t>(offset_ + from));
+  for (size_t i = tags.firstFrom(form, static_cast<uint32_t>(offset_ + from));
        i < positions.size() && positions[i] + length <= offset_ + limit; ++i) {
     // The index is case-blind; an exact search checks the letters.
     const size_t at = positions[i] - offset_;

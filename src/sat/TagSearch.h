@@ -5,6 +5,7 @@
 // from one pass over the text, and TagWindow asks the index, or the text
 // itself where no index applies.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,7 +53,8 @@ class TagIndex {
   // and it is searched as it is.
   bool completo() const { return completo_; }
 
-  // The tags of `name` (in any letter case), or null when the text has none.
+  // The tags of `name`, in any letter case: none when the text has none,
+  // null when the index cannot tell (no plain name, or no index at all).
   const Tags* find(std::string_view name) const;
 
  private:
@@ -74,7 +76,19 @@ class TagIndex {
   // or 0 when free; never more than half full.
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;
-  mutable const Entry* last_ = nullptr;  // a field's end tag follows its start tag
+  const Tags nenhuma_;  // of the names the text lacks
+
+  // Readers ask for the same few hundred names over and over. The answer for
+  // a name is kept in a slot picked by where the caller's letters lie, and
+  // used again while the letters found there are that same name.
+  static constexpr size_t kNomeLembrado = 23;
+  struct Lembranca {
+    char name[kNomeLembrado];
+    uint8_t size = 0;  // 0: nothing kept
+    const Tags* tags = nullptr;
+  };
+  const Tags* lookup(std::string_view name) const;
+  mutable std::array<Lembranca, 1024> lembrancas_{};
 };
 
 class TagWindow {
@@ -95,8 +109,8 @@ class TagWindow {
               size_t limit = npos) const;
 
  private:
-  size_t findInIndex(TagForm form, std::string_view name, bool caseBlind, size_t from,
-                     size_t limit) const;
+  size_t findInIndex(const TagIndex::Tags& tags, TagForm form, std::string_view name,
+                     bool caseBlind, size_t from, size_t limit) const;
 
   std::string_view text_;
   const TagIndex* index_;
