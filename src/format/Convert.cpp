@@ -34,7 +34,7 @@ bool isFloatSyntax(std::string_view s) {
 }  // namespace
 
 std::optional<int64_t> tryStrToInt64(std::string_view text) {
-  const std::string s = trim(text);
+  const std::string_view s = trimView(text);
   std::string_view digits = s;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (digits.front() == '-' && s.front() == '+')) {
@@ -62,7 +62,7 @@ int32_t strToInt(std::string_view text) {
 }
 
 std::optional<double> tryStrToFloat(std::string_view text) {
-  const std::string s = trim(text);
+  const std::string_view s = trimView(text);
   if (!isFloatSyntax(s)) return std::nullopt;
   std::string_view body = s;
   if (body.front() == '+') body.remove_prefix(1);
@@ -102,7 +102,11 @@ double TextoParaNumero(std::string_view texto) {
 
 double TextoParaNumeroPadrao(std::string_view texto, double padrao) {
   if (texto.empty()) return padrao;
-  return tryStrToFloat(withDecimalPoint(texto)).value_or(padrao);
+  // Most numbers already have the point: they are read where they lie.
+  const auto value = texto.find(',') == std::string_view::npos
+                         ? tryStrToFloat(texto)
+                         : tryStrToFloat(withDecimalPoint(texto));
+  return value.value_or(padrao);
 }
 
 }  // namespace bobinix

@@ -18,11 +18,14 @@ std::string_view trimLeftView(std::string_view text) {
   return text.substr(first);
 }
 
-std::string_view trimView(std::string_view text) {
-  text = trimLeftView(text);
+std::string_view trimRightView(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && isBlank(text[end - 1])) --end;
   return text.substr(0, end);
+}
+
+std::string_view trimView(std::string_view text) {
+  return trimRightView(trimLeftView(text));
 }
 
 std::string trimLeft(std::string_view text) {
@@ -30,9 +33,7 @@ std::string trimLeft(std::string_view text) {
 }
 
 std::string trimRight(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && isBlank(text[end - 1])) --end;
-  return std::string(text.substr(0, end));
+  return std::string(trimRightView(text));
 }
 
 std::string trim(std::string_view text) {

@@ -14,6 +14,7 @@ std::string trim(std::string_view text);
 bool isBlank(char c);
 std::string_view trimView(std::string_view text);
 std::string_view trimLeftView(std::string_view text);
+std::string_view trimRightView(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 

@@ -175,7 +175,7 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
   const size_t closeBracket = text.substr(0, cut).find('>', closing.pos);
   const size_t groupEnd = closeBracket == npos ? cut : closeBracket + 1;
   const auto slot = static_cast<size_t>(nivel);
-  niveis_[slot] = trimRight(text.substr(begin, groupEnd - begin));
+  niveis_[slot].assign(trimRightView(text.substr(begin, groupEnd - begin)));
   origens_[slot] = {origens_[pai].geracao, origens_[pai].inicio + begin};
   nivelDoGrupo_ = nivel;
   return niveis_[slot];
