@@ -175,7 +175,8 @@ const std::string& TLeitor::ExtraiGrupo(int nivel, std::string_view tag, std::st
   const size_t closeBracket = text.substr(0, cut).find('>', closing.pos);
   const size_t groupEnd = closeBracket == npos ? cut : closeBracket + 1;
   const auto slot = static_cast<size_t>(nivel);
-  niveis_[slot].assign(trimRightView(text.substr(begin, groupEnd - begin)));
+  // A fresh string: a slot that once held a whole document keeps no hold on its memory.
+  niveis_[slot] = trimRight(text.substr(begin, groupEnd - begin));
   origens_[slot] = {origens_[pai].geracao, origens_[pai].inicio + begin};
   nivelDoGrupo_ = nivel;
   return niveis_[slot];
