@@ -18,24 +18,10 @@ std::string ansiPath(const std::filesystem::path& path) {
   return utf8ToAnsi(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
-std::string readFile(std::string_view name) {
-  const std::filesystem::path path = nativePath(name);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw EFileError::cannotOpen(name, ansi("É uma pasta, não um arquivo."));
-  }
-  // Devices and pipes have no size; readStream stops them at the limit too.
-  if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kTamanhoMaximoArquivo) {
-    throw EFileError::tooLarge(name, kTamanhoMaximoArquivo);
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
-  return readStream(in, name);
-}
+namespace {
 
-std::string readStream(std::istream& in, std::string_view name) {
-  std::string content;
+// Appends what is left in the stream, stopping at the size limit.
+void appendStream(std::istream& in, std::string_view name, std::string& content) {
   char chunk[64 * 1024];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     if (content.size() + static_cast<size_t>(in.gcount()) > kTamanhoMaximoArquivo) {
@@ -45,6 +31,33 @@ std::string readStream(std::istream& in, std::string_view name) {
   }
   if (in.bad())
     throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
+}
+
+}  // namespace
+
+std::string readFile(std::string_view name) {
+  const std::filesystem::path path = nativePath(name);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw EFileError::cannotOpen(name, ansi("É uma pasta, não um arquivo."));
+  }
+  // Devices and pipes have no size; reading stops them at the limit too.
+  const auto size = std::filesystem::file_size(path, ec);
+  const bool sized = !ec;
+  if (sized && size > kTamanhoMaximoArquivo)
+    throw EFileError::tooLarge(name, kTamanhoMaximoArquivo);
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw EFileError::cannotOpen(name, platform::systemErrorMessage(platform::lastSystemError()));
+  std::string content;
+  if (sized) content.reserve(size);  // one block, not one per doubling
+  appendStream(in, name, content);
+  return content;
+}
+
+std::string readStream(std::istream& in, std::string_view name) {
+  std::string content;
+  appendStream(in, name, content);
   return content;
 }
 

@@ -118,6 +118,21 @@ void replaceAllInPlace(std::string& text, std::string_view from, std::string_vie
   if (from.empty()) return;
   size_t pos = findText(text, from);
   if (pos == std::string::npos) return;
+  if (to.size() <= from.size()) {
+    // Nothing grows: the text closes up where it lies, with no second copy.
+    // What is written stays behind what is still to be searched.
+    auto written = text.begin();
+    size_t start = 0;
+    for (; pos != std::string::npos; pos = findText(text, from, start)) {
+      written = std::copy(text.begin() + static_cast<ptrdiff_t>(start),
+                          text.begin() + static_cast<ptrdiff_t>(pos), written);
+      written = std::copy(to.begin(), to.end(), written);
+      start = pos + from.size();
+    }
+    written = std::copy(text.begin() + static_cast<ptrdiff_t>(start), text.end(), written);
+    text.erase(written, text.end());
+    return;
+  }
   std::string out;
   out.reserve(text.size());
   size_t start = 0;

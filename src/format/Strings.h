@@ -28,6 +28,7 @@ size_t findText(std::string_view text, std::string_view needle, size_t from = 0,
 // Replaces every occurrence of `from`, scanning left to right; replacements
 // are never scanned again.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The same on `text` itself; `from` and `to` must not lie within it.
 void replaceAllInPlace(std::string& text, std::string_view from, std::string_view to);
 
 bool startsWith(std::string_view text, std::string_view prefix);

@@ -52,7 +52,8 @@ const std::vector<Entity>& decodedEntities() {
 }
 
 // One pass, so a decoded "&" never starts another entity.
-std::string decodeEntities(std::string_view text) {
+std::string decodeEntities(std::string text) {
+  if (text.find('&') == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   size_t copied = 0;

@@ -63,9 +63,8 @@ bool TNotasFiscais::CarregaTexto(std::string_view texto) {
   for (size_t fimNFe = findText(resto, "</NFe>"); fimNFe != std::string::npos;
        fimNFe = findText(resto, "</NFe>")) {
     const size_t tamanho = tamanhoDoDocumento(resto, fimNFe);
-    const std::string documento = resto.substr(0, tamanho);
+    Add().LeDocumento(std::string_view(resto).substr(0, tamanho));
     resto = trim(std::string_view(resto).substr(tamanho));
-    Add().LeDocumento(documento);
   }
   return Count() > 0;
 }

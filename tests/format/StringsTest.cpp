@@ -22,6 +22,10 @@ TEST(Strings, ReplaceAllNeverRescansReplacements) {
   EXPECT_EQ(replaceAll("&amp;lt;", "&amp;", "&"), "&lt;");
   EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
   EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
+  // Replacements no longer than what they replace close the text up in place.
+  EXPECT_EQ(replaceAll("<a xmlns=\"n\"><b xmlns=\"n\"/></a>", " xmlns=\"n\"", ""), "<a><b/></a>");
+  EXPECT_EQ(replaceAll("xxabxxabxx", "xx", "y"), "yabyaby");
+  EXPECT_EQ(replaceAll("aaaa", "aa", "b"), "bb");
 }
 
 // The search must find what a plain search finds, from every starting point:
