@@ -52,6 +52,14 @@ bool isNameEnd(char c) {
   return kNameEnds[static_cast<unsigned char>(c)];
 }
 
+// Names are a few letters long: a plain loop beats a call to memcmp.
+bool sameBytes(const char* kept, std::string_view name) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (kept[i] != name[i]) return false;
+  }
+  return true;
+}
+
 bool sameUpper(std::string_view upperName, std::string_view name) {
   return upperName.size() == name.size() &&
          std::equal(name.begin(), name.end(), upperName.begin(),
@@ -157,7 +165,7 @@ const TagIndex::Tags* TagIndex::find(std::string_view name) const {
   if (name.size() > kNomeLembrado) return lookup(name);
   const auto letters = reinterpret_cast<uintptr_t>(name.data());
   Lembranca& lembranca = lembrancas_[(letters * 0x9E3779B97F4A7C15u) >> 54];
-  if (lembranca.size == name.size() && std::memcmp(lembranca.name, name.data(), name.size()) == 0) {
+  if (lembranca.size == name.size() && sameBytes(lembranca.name, name)) {
     return lembranca.tags;
   }
   const Tags* tags = lookup(name);
@@ -197,7 +205,7 @@ size_t TagWindow::findInIndex(const TagIndex::Tags& tags, TagForm form, std::str
        i < positions.size() && positions[i] + length <= offset_ + limit; ++i) {
     // The index is case-blind; an exact search checks the letters.
     const size_t at = positions[i] - offset_;
-    if (caseBlind || text_.compare(at + nameStart, name.size(), name) == 0) return at;
+    if (caseBlind || sameBytes(text_.data() + at + nameStart, name)) return at;
   }
   return npos;
 }
