@@ -1,6 +1,10 @@
 // Any text through every reader operation: groups at every level, fields of
 // every kind, attributes, entity decoding; and the tag index must answer
 // every search as a plain search of the text does.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "FuzzInput.h"
 #include "base/Errors.h"
 #include "format/Ansi.h"
@@ -29,6 +33,37 @@ void comparaIndice(fuzz::FuzzInput& input, const std::string& text, const std::s
   }
 }
 
+std::string semQuebras(std::string_view parte) {
+  std::string texto;
+  for (size_t de = 0; de <= parte.size();) {
+    const size_t quebra = std::min(parte.find("\r\n", de), parte.size());
+    texto.append(parte.substr(de, quebra - de));
+    de = quebra + 2;
+  }
+  return texto;
+}
+
+// A part read in place of its document, its line breaks taken out, must
+// read as that text loaded on its own: with the index made from the
+// document's, or a new one when a break lay inside a tag.
+void comparaParte(fuzz::FuzzInput& input, const std::string& text, const std::string& grupo,
+                  const std::string& campo) {
+  const size_t inicio = input.number(0, 255) % (text.size() + 1);
+  const size_t tamanho = input.flag() ? std::string::npos : input.number(0, 4096);
+  TLeitor sozinho;
+  sozinho.SetArquivo(semQuebras(std::string_view(text).substr(inicio, tamanho)));
+  TLeitor documento;
+  documento.SetArquivo(text);
+  documento.ExtraiGrupo(1, grupo);  // builds the document's index
+  const TLeitor::TrechoSemQuebras parte(documento, inicio, tamanho);
+  if (documento.Arquivo() != sozinho.Arquivo() ||
+      documento.ExtraiGrupo(1, grupo) != sozinho.ExtraiGrupo(1, grupo) ||
+      documento.LeCampo(TipoCampo::ctTexto, campo).asString() !=
+          sozinho.LeCampo(TipoCampo::ctTexto, campo).asString()) {
+    __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int occurrence = input.number(1, 4);
   const std::string text = input.rest();
   comparaIndice(input, text, field);
+  comparaParte(input, text, parent, field);
   TLeitor leitor;
   leitor.SetArquivo(text);
   leitor.ExtraiGrupo(1, parent, "", occurrence);

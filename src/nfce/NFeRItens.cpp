@@ -25,17 +25,6 @@ std::string_view trechoDosItens(std::string_view arquivo) {
   return arquivo.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
 }
 
-std::string semQuebras(std::string_view trecho) {
-  std::string texto;
-  texto.reserve(trecho.size());
-  for (size_t de = 0; de < trecho.size();) {
-    const size_t quebra = std::min(trecho.find("\r\n", de), trecho.size());
-    texto.append(trecho, de, quebra - de);
-    de = quebra + 2;
-  }
-  return texto;
-}
-
 // The number between the quotes after nItem=, or empty text.
 std::string numeroDoItem(std::string_view peca, char aspas) {
   const size_t abre = peca.find(aspas, kInicioItem.size());
@@ -57,7 +46,8 @@ void TNFeR::LeItens() {
   if (trecho.find("\r\n") == std::string_view::npos) {
     LeItensDoTrecho(static_cast<size_t>(trecho.data() - arquivo.data()), trecho.size());
   } else {
-    const TLeitor::ArquivoTemporario itens(Leitor, semQuebras(trecho));
+    const TLeitor::TrechoSemQuebras itens(
+        Leitor, static_cast<size_t>(trecho.data() - arquivo.data()), trecho.size());
     LeItensDoTrecho(0, Leitor.Arquivo().size());
   }
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <iterator>
+#include <vector>
 
 #include "base/Errors.h"
 #include "base/Files.h"
@@ -42,6 +43,33 @@ size_t findStart(const TagWindow& window, std::string_view start, size_t from, s
   return npos;
 }
 
+struct SemQuebras {
+  std::string texto;
+  size_t fim = 0;               // where the part ends in the document
+  std::vector<size_t> quebras;  // where each CR LF started in the document
+  bool quebraEmTag = false;     // one of them lay between "<" and ">"
+};
+
+SemQuebras semQuebras(std::string_view documento, size_t inicio, size_t tamanho) {
+  const std::string_view trecho = documento.substr(std::min(inicio, documento.size()), tamanho);
+  SemQuebras parte;
+  parte.fim = inicio + trecho.size();
+  parte.texto.reserve(trecho.size());
+  bool tagAberta = false;  // the last "<" or ">" so far was "<"
+  for (size_t de = 0;;) {
+    const size_t quebra = trecho.find("\r\n", de);
+    const std::string_view pedaco = trecho.substr(de, quebra == npos ? npos : quebra - de);
+    if (const size_t sinal = pedaco.find_last_of("<>"); sinal != npos) {
+      tagAberta = pedaco[sinal] == '<';
+    }
+    parte.texto.append(pedaco);
+    if (quebra == npos) return parte;
+    parte.quebraEmTag = parte.quebraEmTag || tagAberta;
+    parte.quebras.push_back(inicio + quebra);
+    de = quebra + 2;
+  }
+}
+
 }  // namespace
 
 const std::string& TLeitor::Nivel(int nivel) const {
@@ -53,17 +81,23 @@ void TLeitor::SetArquivo(std::string texto) {
   nivelMudou(0);
 }
 
-TLeitor::ArquivoTemporario::ArquivoTemporario(TLeitor& leitor, std::string texto)
+TLeitor::TrechoSemQuebras::TrechoSemQuebras(TLeitor& leitor, size_t inicio, size_t tamanho)
     : leitor_(leitor),
-      documento_(std::move(leitor.niveis_[0])),
-      indice_(std::move(leitor.indice_)),
       origem_(leitor.origens_[0]),
       tamanho_(leitor.tamanhoDoArquivo_),
       geracao_(leitor.geracao_) {
-  leitor.SetArquivo(std::move(texto));
+  SemQuebras parte = semQuebras(leitor.niveis_[0], inicio, tamanho);
+  std::unique_ptr<TagIndex> indiceDaParte;
+  if (leitor.indice_ && !parte.quebraEmTag) {
+    indiceDaParte = std::make_unique<TagIndex>(*leitor.indice_, inicio, parte.fim, parte.quebras);
+  }
+  documento_ = std::move(leitor.niveis_[0]);
+  indice_ = std::move(leitor.indice_);
+  leitor.SetArquivo(std::move(parte.texto));
+  leitor.indice_ = std::move(indiceDaParte);
 }
 
-TLeitor::ArquivoTemporario::~ArquivoTemporario() {
+TLeitor::TrechoSemQuebras::~TrechoSemQuebras() {
   leitor_.SetArquivo(std::move(documento_));
   leitor_.indice_ = std::move(indice_);
   leitor_.origens_[0] = origem_;

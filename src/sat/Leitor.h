@@ -42,7 +42,7 @@ class TLeitor {
   void SetArquivo(std::string texto);
   // Hands the text over, leaving Arquivo empty.
   std::string TomaArquivo();
-  class ArquivoTemporario;
+  class TrechoSemQuebras;
   // Until LiberaArquivo or a new Arquivo, level 1 searches only this part of
   // Arquivo, as if it were the whole text: readers walk the items of a long
   // document this way without a copy or a new index per item.
@@ -107,14 +107,17 @@ class TLeitor {
   mutable std::unique_ptr<TagIndex> indice_;     // of Arquivo, built when first asked
 };
 
-// Puts another text in Arquivo while it lives; when it ends the document
-// comes back as it was, with its index and the groups already cut from it.
-class TLeitor::ArquivoTemporario {
+// While it lives, Arquivo is the part [inicio, inicio + tamanho) of the
+// document without its CR LF pairs; when it ends the document comes back as
+// it was, with its index and the groups already cut from it. When no line
+// break lies inside a tag, the part's index is made from the document's
+// rather than by reading the part again.
+class TLeitor::TrechoSemQuebras {
  public:
-  ArquivoTemporario(TLeitor& leitor, std::string texto);
-  ~ArquivoTemporario();
-  ArquivoTemporario(const ArquivoTemporario&) = delete;
-  ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+  TrechoSemQuebras(TLeitor& leitor, size_t inicio, size_t tamanho);
+  ~TrechoSemQuebras();
+  TrechoSemQuebras(const TrechoSemQuebras&) = delete;
+  TrechoSemQuebras& operator=(const TrechoSemQuebras&) = delete;
 
  private:
   TLeitor& leitor_;

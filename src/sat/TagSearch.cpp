@@ -124,21 +124,59 @@ size_t TagIndex::add(std::string_view text, size_t at) {
 void TagIndex::record(std::string_view name, uint64_t hash, TagForm form, size_t at) {
   size_t slot = slotOf(name, hash);
   if (slots_[slot] == 0) {
-    if (entries_.size() == kMaximoNomes) {
-      completo_ = false;
-      decltype(entries_)().swap(entries_);  // gives the memory back
-      decltype(slots_)().swap(slots_);
-      return;
-    }
-    entries_.push_back({upperAnsi(name), hash, {}});
-    slots_[slot] = static_cast<uint32_t>(entries_.size());
-    if (entries_.size() * 2 > slots_.size()) {
-      grow();
-      slot = slotOf(name, hash);
-    }
+    if (!addEntry(name, hash, slot)) return;
+    slot = slotOf(name, hash);  // the table may have grown
   }
   entries_[slots_[slot] - 1].tags.positions_[Tags::index(form)].push_back(
       static_cast<uint32_t>(at));
+}
+
+bool TagIndex::addEntry(std::string_view name, uint64_t hash, size_t slot) {
+  if (entries_.size() == kMaximoNomes) {
+    completo_ = false;
+    decltype(entries_)().swap(entries_);  // gives the memory back
+    decltype(slots_)().swap(slots_);
+    return false;
+  }
+  entries_.push_back({upperAnsi(name), hash, {}});
+  slots_[slot] = static_cast<uint32_t>(entries_.size());
+  if (entries_.size() * 2 > slots_.size()) grow();
+  return true;
+}
+
+TagIndex::TagIndex(const TagIndex& source, size_t begin, size_t end,
+                   std::span<const size_t> removed)
+    : completo_(source.completo_), slots_(source.slots_.size(), 0) {
+  // Each position moves back by the start of the part and two bytes for every
+  // line break before it. How many breaks lie before each block of the part
+  // is counted once; from there a position needs a few steps.
+  constexpr size_t kBloco = 256;
+  std::vector<size_t> antesDoBloco(end > begin ? (end - begin) / kBloco + 1 : 1);
+  for (size_t bloco = 0, quebra = 0; bloco < antesDoBloco.size(); ++bloco) {
+    while (quebra < removed.size() && removed[quebra] < begin + bloco * kBloco) ++quebra;
+    antesDoBloco[bloco] = quebra;
+  }
+  const auto novaPosicao = [&](size_t at) {
+    size_t quebra = antesDoBloco[(at - begin) / kBloco];
+    while (quebra < removed.size() && removed[quebra] < at) ++quebra;
+    return static_cast<uint32_t>(at - begin - 2 * quebra);
+  };
+  for (const Entry& entry : source.entries_) {
+    Tags tags;
+    bool found = false;
+    for (size_t form = 0; form < kTagForms; ++form) {
+      const std::vector<uint32_t>& from = entry.tags.positions_[form];
+      const size_t length = lengthOf(static_cast<TagForm>(form), entry.upperName);
+      for (auto at = std::lower_bound(from.begin(), from.end(), begin);
+           at != from.end() && *at + length <= end; ++at) {
+        tags.positions_[form].push_back(novaPosicao(*at));
+        found = true;
+      }
+    }
+    if (!found) continue;
+    addEntry(entry.upperName, entry.hash, slotOf(entry.upperName, entry.hash));
+    entries_.back().tags = std::move(tags);
+  }
 }
 
 size_t TagIndex::slotOf(std::string_view name, uint64_t hash) const {

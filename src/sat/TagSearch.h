@@ -46,6 +46,10 @@ class TagIndex {
   };
 
   explicit TagIndex(std::string_view text);
+  // The index of source's text[begin, end) with the CR LF pairs that start
+  // at `removed` (ascending, within the part) taken out, made without
+  // reading the text again. None of them may lie inside a tag.
+  TagIndex(const TagIndex& source, size_t begin, size_t end, std::span<const size_t> removed);
   TagIndex(const TagIndex&) = delete;
   TagIndex& operator=(const TagIndex&) = delete;
 
@@ -67,6 +71,8 @@ class TagIndex {
   // Records the tag at `at`; returns where its name ends.
   size_t add(std::string_view text, size_t at);
   void record(std::string_view name, uint64_t hash, TagForm form, size_t at);
+  // The entry of a name new to the index; false when there is no more room.
+  bool addEntry(std::string_view name, uint64_t hash, size_t slot);
   // The slot holding `name`, or the free slot where it would go.
   size_t slotOf(std::string_view name, uint64_t hash) const;
   void grow();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "base/Errors.h"
 #include "format/Ansi.h"
@@ -221,6 +223,32 @@ TEST(LeitorArquivo, LinesAreJoinedByCrLf) {
   EXPECT_TRUE(leitor.LeArquivo(path.string()));
   EXPECT_EQ(leitor.Arquivo(), "<a>\r\n<b>1</b>\r\n</a>");
   EXPECT_THROW(leitor.LeArquivo((dir / "nada.xml").string()), EFileError);
+}
+
+// Items are read on the document's part without line breaks; afterwards the
+// document, its groups and its index are back. A break inside a tag joins
+// the tag up (its index cannot come from the document's then).
+TEST(LeitorArquivo, APartWithoutLineBreaksStandsInForTheDocumentForAWhile) {
+  for (const std::string_view itens :
+       {"<det nItem=\"1\">\r\n<vProd>5</vProd>\r\n<x>1\r\n2</x>\r\n</det>\r\n",
+        "<det nItem=\"1\"><v\r\nProd>5</vProd><x>1\r\n2</x></det>"}) {
+    SCOPED_TRACE(std::string(itens));
+    const std::string documento = "<NFe>\r\n" + std::string(itens) + "<total>9</total></NFe>";
+    TLeitor leitor;
+    leitor.SetArquivo(documento);
+    ASSERT_EQ(leitor.ExtraiGrupo(1, "NFe"), documento);
+    {
+      const TLeitor::TrechoSemQuebras parte(leitor, 7, itens.size());
+      EXPECT_EQ(leitor.Arquivo().find("\r\n"), std::string::npos);
+      ASSERT_FALSE(leitor.ExtraiGrupo(1, "det nItem=\"1\"", "det").empty());
+      EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "vProd").asString(), "5");
+      EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "x").asString(), "12");
+      EXPECT_TRUE(leitor.ExtraiGrupo(1, "total").empty());
+    }
+    EXPECT_EQ(leitor.Arquivo(), documento);
+    EXPECT_EQ(leitor.ExtraiGrupo(1, "total"), "<total>9</total>");
+    EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, "total").asString(), "9");
+  }
 }
 
 TEST(LeitorHex, PairsOfDigits) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bobinix {
 namespace {
@@ -57,6 +59,44 @@ TEST(TagSearch, TheIndexAnswersAsTheTextDoes) {
       EXPECT_EQ(indexed, direct);
       if (offset == 0) {
         EXPECT_EQ(direct, busca.expected);
+      }
+    }
+  }
+}
+
+// The items of a document with line breaks are read on a copy without them;
+// its index, made from the document's, must answer as one made from the copy.
+TEST(TagSearch, AnIndexMadeFromTheDocumentsAnswersAsTheCopysOwn) {
+  const std::string text =
+      "<NFe>\r\n<det nItem=\"1\">\r\n<prod><vProd>1.00</vProd>\r\n</prod>\r\n</det>\r\n"
+      "<det nItem=\"2\"><ns:x>a\r\nb</ns:x><PROD >\r\n</PROD></det>\r\n<total><vProd>";
+  for (const auto& [begin, end] : {std::pair<size_t, size_t>{7, text.size() - 8},
+                                   {0, text.size()},
+                                   {20, text.size() - 3}}) {  // ends inside "<vProd>"
+    std::string copy;
+    std::vector<size_t> removed;
+    for (size_t at = begin; at < end; ++at) {
+      if (text.compare(at, 2, "\r\n") == 0 && at + 2 <= end) {
+        removed.push_back(at++);
+      } else {
+        copy += text[at];
+      }
+    }
+    const TagIndex source(text);
+    const TagIndex derived(source, begin, end, removed);
+    const TagIndex fresh(copy);
+    for (const char* name : {"det", "prod", "PROD", "vProd", "VPROD", "ns", "total", "NFe", "x"}) {
+      for (int form = 0; form < kTagForms; ++form) {
+        for (const size_t from : {size_t{0}, size_t{30}, size_t{90}}) {
+          SCOPED_TRACE(std::string(name) + " form " + std::to_string(form) + " from " +
+                       std::to_string(from) + " part " + std::to_string(begin));
+          const auto tagForm = static_cast<TagForm>(form);
+          const size_t expected = TagWindow(copy).find(tagForm, name, false, from);
+          EXPECT_EQ(TagWindow(copy, &fresh).find(tagForm, name, false, from), expected);
+          EXPECT_EQ(TagWindow(copy, &derived).find(tagForm, name, false, from), expected);
+          EXPECT_EQ(TagWindow(copy, &derived).find(tagForm, name, true, from),
+                    TagWindow(copy).find(tagForm, name, true, from));
+        }
       }
     }
   }

@@ -48,18 +48,15 @@ TEST(FilePort, ChunksArriveAsSeparateWrites) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::vector<ssize_t> reads;
   std::thread printer([&] {
-    // Ativar's empty write opens the FIFO once more before the data comes.
-    ssize_t total = 0;
-    while (total < 250) {
-      const int fd = ::open(fifo.c_str(), O_RDONLY);
-      char buffer[1024];
-      ssize_t got;
-      while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-        reads.push_back(got);
-        total += got;
-      }
-      ::close(fd);
+    // Holding both ends keeps a reader on the FIFO between the device's
+    // writes (each opens it anew), so none of them can find it without one.
+    const int fd = ::open(fifo.c_str(), O_RDWR);
+    char buffer[1024];
+    for (ssize_t total = 0, got = 0; total < 250 && (got = ::read(fd, buffer, sizeof buffer)) > 0;
+         total += got) {
+      reads.push_back(got);
     }
+    ::close(fd);
   });
   TBxDevice device;
   device.SendBytesCount = 100;
