@@ -7,11 +7,11 @@
 
 namespace bobinix {
 
+// Spaces and control characters: what trimming removes.
+bool isBlank(char c);
 // Trimming drops blanks and control characters (every byte up to 0x20).
 std::string trim(std::string_view text);
 // The same without copying: a view into `text`.
-// Spaces and control characters: what trimming removes.
-bool isBlank(char c);
 std::string_view trimView(std::string_view text);
 std::string_view trimLeftView(std::string_view text);
 std::string_view trimRightView(std::string_view text);

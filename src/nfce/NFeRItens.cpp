@@ -2,7 +2,6 @@
 // text, so they are cut out by hand, one piece per item, and each piece is
 // read as if it were the whole document.
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 

@@ -163,17 +163,15 @@ TagIndex::TagIndex(const TagIndex& source, size_t begin, size_t end,
   };
   for (const Entry& entry : source.entries_) {
     Tags tags;
-    bool found = false;
     for (size_t form = 0; form < kTagForms; ++form) {
       const std::vector<uint32_t>& from = entry.tags.positions_[form];
       const size_t length = lengthOf(static_cast<TagForm>(form), entry.upperName);
       for (auto at = std::lower_bound(from.begin(), from.end(), begin);
            at != from.end() && *at + length <= end; ++at) {
         tags.positions_[form].push_back(novaPosicao(*at));
-        found = true;
       }
     }
-    if (!found) continue;
+    if (std::ranges::all_of(tags.positions_, [](const auto& at) { return at.empty(); })) continue;
     addEntry(entry.upperName, entry.hash, slotOf(entry.upperName, entry.hash));
     entries_.back().tags = std::move(tags);
   }
