@@ -5,30 +5,16 @@
 
 #include <string>
 
-#include "base/Files.h"
+#include "ItensRepetidos.h"
 #include "sat/CFe.h"
 
 namespace bobinix {
 namespace {
 
-std::string vendaComItens(int itens) {
-  const std::string amostra =
-      readFile(BX_FIXTURES_DIR "/sat/cfe-0.07-prod-desconto-item-debito.xml");
-  const size_t inicio = amostra.find("<det nItem=");
-  const size_t fim = amostra.find("</det>", inicio) + 6;
-  const std::string item = amostra.substr(inicio, fim - inicio);
-  const size_t numero = item.find('>');  // the item's number is "1" in the sample
-
-  std::string xml = amostra.substr(0, inicio);
-  for (int n = 1; n <= itens; ++n) {
-    xml += "<det nItem=\"" + std::to_string(n) + "\"" + item.substr(numero);
-  }
-  return xml + amostra.substr(fim);
-}
-
 void BM_CarregaCFe(benchmark::State& state) {
   const int itens = static_cast<int>(state.range(0));
-  const std::string xml = vendaComItens(itens);
+  const std::string xml =
+      ComItensRepetidos(BX_FIXTURES_DIR "/sat/cfe-0.07-prod-desconto-item-debito.xml", itens);
   for (auto _ : state) {
     TCFe cfe;
     cfe.DefineXML(xml);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sat/Leitor.h"
+#include "xml/Leitor.h"
 
 namespace bobinix {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "base/Files.h"
 #include "nfce/BxNFe.h"
+#include "platform/Files.h"
 
 namespace {
 

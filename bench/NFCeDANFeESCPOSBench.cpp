@@ -8,33 +8,20 @@
 #include <fstream>
 #include <string>
 
-#include "base/Files.h"
+#include "ItensRepetidos.h"
 #include "monitor/PreparacaoReciboNFCe.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A real sample with its first item repeated, numbered 1 to `itens`.
-std::string nfceCom(int itens) {
-  const std::string amostra =
-      bobinix::readFile(BX_FIXTURES_DIR "/nfce/descontos-acrescimos-combustivel-troco.xml");
-  const size_t abre = amostra.find("<det nItem=");
-  const size_t corpo = amostra.find('>', abre) + 1;
-  const std::string item = amostra.substr(corpo, amostra.find("</det>", corpo) - corpo);
-  std::string texto = amostra.substr(0, abre);
-  for (int numero = 1; numero <= itens; ++numero) {
-    texto += "<det nItem=\"" + std::to_string(numero) + "\">" + item + "</det>\n";
-  }
-  return texto + amostra.substr(amostra.find("<total>"));
-}
-
 // The drop folder's file and the printer's file, removed at the end.
 struct Arquivos {
   explicit Arquivos(int itens)
       : pasta(fs::temp_directory_path() / ("bx-danfe-bench-" + std::to_string(itens))) {
     fs::create_directories(pasta);
-    std::ofstream(xml, std::ios::binary) << nfceCom(itens);
+    std::ofstream(xml, std::ios::binary) << bobinix::ComItensRepetidos(
+        BX_FIXTURES_DIR "/nfce/descontos-acrescimos-combustivel-troco.xml", itens);
   }
   ~Arquivos() { fs::remove_all(pasta); }
 

@@ -8,3 +8,11 @@ if(BX_SANITIZE)
     add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
 endif()
+
+# bx_qt_leak_suppressions(<target>): a program that draws with Qt leaves to
+# LeakSanitizer what Qt's libraries keep until exit.
+function(bx_qt_leak_suppressions target)
+  if(BX_SANITIZE)
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/report/LeakSuppressions.cpp")
+  endif()
+endfunction()

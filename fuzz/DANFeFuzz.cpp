@@ -1,7 +1,8 @@
 // NF-e/NFC-e files that the reader accepts, printed as the monitor prints
 // them on a receipt printer: whatever loads must print or be refused with an
-// error of the program.
+// error of the program, and tag markup in their texts must print literally.
 #include "FuzzInput.h"
+#include "ImpressaoLiteral.h"
 #include "PortaDescarte.h"
 #include "base/Errors.h"
 #include "monitor/PreparacaoReciboNFCe.h"
@@ -61,10 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   danfe.ImprimeQRCodeLateral = opcoes.qrLateral;
   danfe.ImprimeLogoLateral = opcoes.logoLateral;
   danfe.ImprimeEmUmaLinha = opcoes.umaLinha;
-  try {
-    imprimir(danfe, opcoes.tipo);
-  } catch (const Exception&) {
-    // A document the DANFE cannot print is refused in Portuguese.
+  if (componente.NotasFiscais.Count() == 0) {
+    try {
+      imprimir(danfe, opcoes.tipo);
+    } catch (const Exception&) {
+      // Without a document the DANFE is refused in Portuguese.
+    }
+    return 0;
   }
+  // What the document read is printed as it is, and after it the markup.
+  TNFe& nfe = componente.NotasFiscais.Items(0).NFe;
+  const nfe::TEmit emitente = nfe.Emit;
+  const nfe::TDest consumidor = nfe.Dest;
+  const nfe::TInfAdic adicionais = nfe.InfAdic;
+  fuzz::verificarImpressaoLiteral(driver, [&](const std::string& texto) {
+    nfe.Emit.xNome = emitente.xNome + texto;
+    nfe.Dest.xNome = consumidor.xNome + texto;
+    nfe.InfAdic.infCpl = adicionais.infCpl + texto;
+    imprimir(danfe, opcoes.tipo);
+  });
   return 0;
 }

@@ -1,7 +1,9 @@
 // A sale (and a cancellation) that the readers accept, printed as the
 // monitor prints it on a receipt printer: whatever loads must print or be
-// refused with an error of the program.
+// refused with an error of the program, and tag markup in its texts must
+// print literally.
 #include "FuzzInput.h"
+#include "ImpressaoLiteral.h"
 #include "PortaDescarte.h"
 #include "base/Errors.h"
 #include "monitor/PreparacaoReciboCFe.h"
@@ -62,10 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   extrato.ImprimeQRCodeLateral = opcoes.qrLateral;
   extrato.ImprimeLogoLateral = opcoes.logoLateral;
   extrato.ImprimeEmUmaLinha = opcoes.umaLinha;
-  try {
+  // What the document read is printed as it is, and after it the markup.
+  TCFe& cfe = sat.CFe();
+  const std::string emitente = cfe.emit.xNome;
+  const std::string observacoes = cfe.infAdic.infCpl;
+  const std::string produto = cfe.det.Count() > 0 ? cfe.det[0].prod.xProd : std::string();
+  fuzz::verificarImpressaoLiteral(driver, [&](const std::string& texto) {
+    cfe.emit.xNome = emitente + texto;
+    cfe.infAdic.infCpl = observacoes + texto;
+    if (cfe.det.Count() > 0) cfe.det[0].prod.xProd = produto + texto;
     imprimir(sat, extrato, opcoes);
-  } catch (const Exception&) {
-    // A document the extrato cannot print is refused in Portuguese.
-  }
+  });
   return 0;
 }

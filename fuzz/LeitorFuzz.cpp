@@ -2,14 +2,15 @@
 // every kind, attributes, entity decoding; and the tag index must answer
 // every search as a plain search of the text does.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "FuzzInput.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
-#include "sat/Leitor.h"
-#include "sat/TagSearch.h"
+#include "xml/Leitor.h"
+#include "xml/TagSearch.h"
 
 using namespace bobinix;
 
@@ -30,6 +31,17 @@ void comparaIndice(fuzz::FuzzInput& input, const std::string& text, const std::s
         TagWindow(window, &index, offset).find(form, wanted, caseBlind, from, limit)) {
       __builtin_trap();
     }
+  }
+}
+
+// The group as read, or nothing when the reader refuses it (a group that
+// opens and never closes).
+std::optional<std::string> grupoLido(TLeitor& leitor, const std::string& grupo, int nivel = 1,
+                                     int ocorrencia = 1) {
+  try {
+    return leitor.ExtraiGrupo(nivel, grupo, "", ocorrencia);
+  } catch (const Exception&) {
+    return std::nullopt;
   }
 }
 
@@ -54,10 +66,10 @@ void comparaParte(fuzz::FuzzInput& input, const std::string& text, const std::st
   sozinho.SetArquivo(semQuebras(std::string_view(text).substr(inicio, tamanho)));
   TLeitor documento;
   documento.SetArquivo(text);
-  documento.ExtraiGrupo(1, grupo);  // builds the document's index
+  grupoLido(documento, grupo);  // builds the document's index
   const TLeitor::TrechoSemQuebras parte(documento, inicio, tamanho);
   if (documento.Arquivo() != sozinho.Arquivo() ||
-      documento.ExtraiGrupo(1, grupo) != sozinho.ExtraiGrupo(1, grupo) ||
+      grupoLido(documento, grupo) != grupoLido(sozinho, grupo) ||
       documento.LeCampo(TipoCampo::ctTexto, campo).asString() !=
           sozinho.LeCampo(TipoCampo::ctTexto, campo).asString()) {
     __builtin_trap();
@@ -78,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   comparaParte(input, text, parent, field);
   TLeitor leitor;
   leitor.SetArquivo(text);
-  leitor.ExtraiGrupo(1, parent, "", occurrence);
-  leitor.ExtraiGrupo(2, child);
+  grupoLido(leitor, parent, 1, occurrence);
+  grupoLido(leitor, child, 2);
   try {
     leitor.LeCampo(kind, field, parent);
   } catch (const Exception&) {

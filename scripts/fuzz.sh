@@ -13,18 +13,31 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+failed=()
 for target in "${targets[@]}"; do
   # New inputs go to a scratch folder so the committed corpus stays small.
   mkdir -p "$work/$target" "fuzz/corpus/$target"
   echo "== $target (${seconds}s)"
+  status=0
   build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/" \
-    "$work/$target" "fuzz/corpus/$target" 2>&1 | grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY|.*ERROR)' || true
-  if ls "$work"/crash-* "$work"/timeout-* "$work"/leak-* "$work"/oom-* >/dev/null 2>&1; then
-    echo "Falha encontrada por $target:"; ls "$work"
-    for f in "$work"/crash-* "$work"/timeout-* "$work"/leak-* "$work"/oom-*; do
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/$target-" \
+    "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY|.*ERROR)' \
+    "$work/$target.log" || true
+  # A failing run counts whatever it left behind: an artifact, or only a
+  # non-zero status (a fuzzer that could not start, a signal, a sanitizer
+  # report without an input).
+  artifacts=("$work/$target"-*)
+  if [ "$status" -ne 0 ] || [ -e "${artifacts[0]}" ]; then
+    echo "Falha encontrada por $target (estado $status):"
+    tail -n 30 "$work/$target.log"
+    for f in "${artifacts[@]}"; do
       [ -e "$f" ] && cp "$f" fuzz/ && echo "entrada guardada em fuzz/$(basename "$f")"
     done
-    exit 1
+    failed+=("$target")
   fi
 done
+if [ "${#failed[@]}" -gt 0 ]; then
+  echo "Alvos com falha: ${failed[*]}" >&2
+  exit 1
+fi

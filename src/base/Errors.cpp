@@ -1,6 +1,6 @@
 #include "base/Errors.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {

@@ -1,18 +1,24 @@
 // bobinix-cli cfe SALE.xml [--summary] [--cancel CANCEL.xml]: the CF-e
-// extrato on a receipt printer, set up as the monitor's sale job sets it.
+// extrato on a receipt printer, set up as the monitor's sale job sets it, or
+// (--pdf, --html, --png, --printer) through the page printer's report.
 
 #include <CLI/CLI.hpp>
 
 #include <memory>
 #include <string>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
+#include "cli/CliMessages.h"
+#include "cli/DocumentosCli.h"
 #include "cli/InputFiles.h"
+#include "cli/ModuloRelatorios.h"
 #include "cli/PrinterOptions.h"
-#include "format/Ansi.h"
+#include "cli/RelatorioDocumentos.h"
 #include "format/Convert.h"
+#include "monitor/ComponentesMonitor.h"
 #include "monitor/PreparacaoReciboCFe.h"
+#include "platform/Files.h"
 #include "sat/BxSATErro.h"
 
 namespace bobinix::cli {
@@ -22,25 +28,13 @@ namespace {
 // table right after it, then what was typed.
 constexpr int kMarcaDasOpcoes = -1;
 
-struct OpcoesCfe {
-  std::string venda;
-  std::string cancelamento;
-  bool resumo = false;
-  bool semQrLateral = false;
-  bool semLogoLateral = false;
-  bool logo = false;  // neither: the stored logo as the monitor does
-  bool semLogo = false;
-  bool duasLinhas = false;
-  OpcoesImpressora impressora;
-};
-
 void verificarOpcoes(const OpcoesCfe& opcoes) {
   if (opcoes.venda.empty()) throw Exception("Informe o XML da venda (VENDA)");
   if (opcoes.resumo && !opcoes.cancelamento.empty()) {
-    throw Exception(ansi("Use --summary ou --cancel, não os dois"));
+    throw opcoesExclusivas("--summary", "--cancel");
   }
   if (opcoes.logo && opcoes.semLogo) {
-    throw Exception(ansi("Use --logo ou --no-logo, não os dois"));
+    throw opcoesExclusivas("--logo", "--no-logo");
   }
 }
 
@@ -52,28 +46,19 @@ bool ignorarLogo(const OpcoesCfe& opcoes) {
   return !opcoes.resumo;
 }
 
-void carregar(TBxSAT& sat, const OpcoesCfe& opcoes) {
-  lerDocumentoXML(ansiPath(opcoes.venda));
-  sat.CFe().CarregaXML(ansiPath(opcoes.venda));
-  if (sat.CFe().infCFe.Id.empty()) {
-    throw EBxSATErro(ansi("Nenhum CFe carregado na memória: ") + utf8ToAnsi(opcoes.venda) +
-                     ansi(" não é uma venda de CF-e-SAT"));
-  }
-  if (opcoes.cancelamento.empty()) return;
-  lerDocumentoXML(ansiPath(opcoes.cancelamento));
-  sat.CFeCanc().CarregaXML(ansiPath(opcoes.cancelamento));
-  if (sat.CFeCanc().infCFe.chCanc.empty()) {
-    throw EBxSATErro(utf8ToAnsi(opcoes.cancelamento) + ansi(" não é um cancelamento de CF-e-SAT"));
-  }
-}
-
 void imprimirCfe(const OpcoesCfe& opcoes) {
   verificarOpcoes(opcoes);
+  if (pedeRelatorio(opcoes.relatorio, opcoes.impressora.porta)) {
+    const auto imprimir = reinterpret_cast<ImprimirRelatorioCfeFn>(
+        ModuloRelatorios().function(kImprimirRelatorioCfe));
+    imprimir(opcoes);
+    return;
+  }
   TBxSAT sat;
   TBxPosPrinter driver;
   TBxSATExtratoESCPOS extrato;
   ConfiguraExtratoESCPOSDoMonitor(extrato, driver);
-  carregar(sat, opcoes);
+  carregarCfe(sat, opcoes);
 
   PreparaReciboCFe(sat, extrato, driver,
                    {utf8ToAnsi(opcoes.impressora.porta), kMarcaDasOpcoes, ignorarLogo(opcoes)});
@@ -118,6 +103,7 @@ void adicionarComandoCfe(CLI::App& app) {
   comando->add_flag("--no-logo", opcoes->semLogo, "Não imprime o logotipo gravado na impressora");
   comando->add_flag("--two-line-items", opcoes->duasLinhas, "Cada item em duas linhas");
   adicionarOpcoesImpressora(*comando, opcoes->impressora);
+  adicionarOpcoesRelatorio(*comando, opcoes->relatorio);
   comando->callback([opcoes] { imprimirCfe(*opcoes); });
 }
 

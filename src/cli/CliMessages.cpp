@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix::cli {
 namespace {
@@ -76,8 +76,16 @@ std::string mensagemDeUso(const CLI::App& app, const CLI::ParseError& erro) {
   return ansi("Linha de comando inválida: ") + texto;
 }
 
+Exception opcoesExclusivas(std::string_view uma, std::string_view outra) {
+  return Exception("Use " + std::string(uma) + " ou " + std::string(outra) + ansi(", não os dois"));
+}
+
 void relatarErro(std::string_view mensagemAnsi) {
   std::cerr << "bobinix-cli: " << ansiToUtf8(mensagemAnsi) << '\n';
+}
+
+void relatarAviso(std::string_view mensagemAnsi) {
+  std::cerr << "bobinix-cli: aviso: " << ansiToUtf8(mensagemAnsi) << '\n';
 }
 
 }  // namespace bobinix::cli

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Errors.h"
+
 namespace bobinix::cli {
 
 // Help in Portuguese and exactly one subcommand required; before the
@@ -19,8 +21,12 @@ void agruparComandos(CLI::App& app);
 
 // A command-line mistake, in Portuguese (Windows-1252).
 std::string mensagemDeUso(const CLI::App& app, const CLI::ParseError& erro);
+// "Use <uma> ou <outra>, não os dois": two options that exclude each other.
+Exception opcoesExclusivas(std::string_view uma, std::string_view outra);
 
 // Writes a Windows-1252 message to standard error as UTF-8.
 void relatarErro(std::string_view mensagemAnsi);
+// The same for what went through but should not be left so.
+void relatarAviso(std::string_view mensagemAnsi);
 
 }  // namespace bobinix::cli

@@ -5,15 +5,14 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
+#include "cli/DocumentKinds.h"
 #include "cli/DumpJson.h"
 #include "cli/InputFiles.h"
-#include "format/Ansi.h"
-#include "format/Strings.h"
 #include "monitor/PreparacaoReciboNFCe.h"
+#include "platform/Files.h"
 #include "sat/CFe.h"
 #include "sat/CFeCanc.h"
 
@@ -25,43 +24,6 @@ struct OpcoesDump {
   std::string idCSC;
   std::string csc;
 };
-
-enum class TipoDocumento { CFe, CFeCanc, NFe };
-
-// A cancellation is told from a sale by the chCanc attribute of infCFe.
-bool temChCanc(std::string_view xml) {
-  const size_t inicio = xml.find("<infCFe");
-  if (inicio == std::string_view::npos) return false;
-  const std::string_view tag = xml.substr(inicio, xml.find('>', inicio) - inicio);
-  for (size_t pos = tag.find("chCanc"); pos != std::string_view::npos;
-       pos = tag.find("chCanc", pos + 1)) {
-    const std::string_view depois = trimLeftView(tag.substr(pos + 6));
-    const bool aposEspaco =
-        std::string_view(" \t\r\n").find(tag[pos - 1]) != std::string_view::npos;
-    if (aposEspaco && startsWith(depois, "=")) return true;
-  }
-  return false;
-}
-
-std::optional<TipoDocumento> tipoPelaRaiz(std::string_view raiz, std::string_view xml) {
-  if (raiz == "CFeCanc") return TipoDocumento::CFeCanc;
-  if (raiz == "CFe" || raiz == "infCFe") {
-    return temChCanc(xml) ? TipoDocumento::CFeCanc : TipoDocumento::CFe;
-  }
-  if (raiz == "NFe" || raiz == "nfeProc" || raiz == "procNFe" || raiz == "procEventoNFe") {
-    return TipoDocumento::NFe;
-  }
-  return std::nullopt;
-}
-
-TipoDocumento reconhecer(const std::string& nome) {
-  const DocumentoXML documento = lerDocumentoXML(nome);
-  if (const auto tipo = tipoPelaRaiz(documento.raiz, documento.texto)) return *tipo;
-  throw Exception(ansi("O arquivo \"") + nome +
-                  ansi("\" não é um documento que o programa lê: "
-                       "o elemento raiz é <") +
-                  documento.raiz + "> (esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)");
-}
 
 Json carregarCFe(const std::string& nome) {
   TCFe cfe;
@@ -105,7 +67,7 @@ Json carregar(TipoDocumento tipo, const std::string& nome, const OpcoesDump& opc
 
 void mostrarDocumento(const OpcoesDump& opcoes) {
   const std::string nome = ansiPath(opcoes.arquivo);
-  std::cout << carregar(reconhecer(nome), nome, opcoes).dump(2) << '\n';
+  std::cout << carregar(reconhecerDocumento(nome), nome, opcoes).dump(2) << '\n';
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "cli/DumpJson.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "dfe/Signature.h"
 #include "format/DateFormat.h"
-#include "sat/Signature.h"
 
 namespace bobinix::cli {
 

@@ -13,7 +13,7 @@
 
 #include "format/Currency.h"
 #include "format/DateTime.h"
-#include "sat/Codigos.h"
+#include "xml/Codigos.h"
 
 namespace bobinix {
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
 #include "cli/DumpJson.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeDANFeESCPOS.h"
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
-#include "format/Ansi.h"
 #include "format/Strings.h"
+#include "platform/Files.h"
 
 namespace bobinix::cli {
 namespace {

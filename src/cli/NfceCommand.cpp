@@ -1,17 +1,23 @@
 // bobinix-cli nfce NFCE.xml [--summary | --cancel] [--csc-id N --csc TEXT]:
 // the NFC-e DANFE on a receipt printer, set up as the monitor's NFC-e jobs
-// set it.
+// set it, or (--pdf, --html, --png, --printer) through the page printer's
+// report.
 
 #include <CLI/CLI.hpp>
 
 #include <memory>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
+#include "cli/CliMessages.h"
+#include "cli/DocumentosCli.h"
 #include "cli/InputFiles.h"
+#include "cli/ModuloRelatorios.h"
 #include "cli/PrinterOptions.h"
-#include "format/Ansi.h"
+#include "cli/RelatorioDocumentos.h"
+#include "monitor/ComponentesMonitor.h"
 #include "monitor/PreparacaoReciboNFCe.h"
+#include "platform/Files.h"
 
 namespace bobinix::cli {
 namespace {
@@ -20,33 +26,12 @@ namespace {
 // table right after it, then what was typed.
 constexpr int kMarcaDasOpcoes = -1;
 
-struct OpcoesNfce {
-  std::string arquivo;
-  bool resumo = false;
-  bool cancelada = false;
-  std::string idCSC;
-  std::string csc;
-  bool qrLateral = false;
-  bool logoLateral = false;
-  bool logo = false;
-  bool duasLinhas = false;
-  OpcoesImpressora impressora;
-};
-
 void verificarOpcoes(const OpcoesNfce& opcoes) {
   if (opcoes.resumo && opcoes.cancelada) {
-    throw Exception(ansi("Use --summary ou --cancel, não os dois"));
+    throw opcoesExclusivas("--summary", "--cancel");
   }
   if (!opcoes.csc.empty() && opcoes.idCSC.empty()) {
     throw Exception(ansi("Informe também --csc-id, o identificador do CSC"));
-  }
-}
-
-void carregar(TBxNFe& componente, const std::string& nome) {
-  lerDocumentoXML(nome);
-  lendoArquivo(nome, [&] { componente.NotasFiscais.CarregaArquivo(nome); });
-  if (componente.NotasFiscais.Count() == 0) {
-    throw Exception(ansi("Nenhuma NFC-e encontrada no arquivo \"") + nome + "\"");
   }
 }
 
@@ -61,17 +46,24 @@ void aplicarLeiaute(const OpcoesNfce& opcoes, TBxNFeDANFeESCPOS& danfe, TBxPosPr
 
 void imprimirNfce(const OpcoesNfce& opcoes) {
   verificarOpcoes(opcoes);
+  if (pedeRelatorio(opcoes.relatorio, opcoes.impressora.porta)) {
+    const auto imprimir = reinterpret_cast<ImprimirRelatorioNfceFn>(
+        ModuloRelatorios().function(kImprimirRelatorioNfce));
+    imprimir(opcoes);
+    return;
+  }
   TBxNFe componente;
   TBxNFeDANFeESCPOS danfe;
   TBxPosPrinter driver;
   ConfiguraDANFeESCPOSDoMonitor(componente, danfe, driver);
-  carregar(componente, ansiPath(opcoes.arquivo));
+  carregarNfce(componente, ansiPath(opcoes.arquivo), opcoes.cancelada);
 
   PreparaReciboNFCe(
       componente, danfe, driver,
       {utf8ToAnsi(opcoes.impressora.porta), kMarcaDasOpcoes, opcoes.idCSC, opcoes.csc});
   configurarDriver(opcoes.impressora, driver, RotaRecibo::NFCe);
   aplicarLeiaute(opcoes, danfe, driver);
+  avisarSeFaltaCSC(componente);
 
   if (opcoes.cancelada) {
     danfe.ImprimirCancelamentoNFCe(nullptr);
@@ -113,6 +105,7 @@ void adicionarComandoNfce(CLI::App& app) {
   comando->add_flag("--logo", opcoes->logo, "Imprime o logotipo gravado na impressora");
   comando->add_flag("--two-line-items", opcoes->duasLinhas, "Cada item em duas linhas");
   adicionarOpcoesImpressora(*comando, opcoes->impressora);
+  adicionarOpcoesRelatorio(*comando, opcoes->relatorio);
   comando->callback([opcoes] { imprimirNfce(*opcoes); });
 }
 

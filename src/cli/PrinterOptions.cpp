@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Convert.h"
+#include "platform/Files.h"
 #include "posprinter/PosPrinterException.h"
 
 namespace bobinix::cli {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "base/Files.h"
+#include "base/Ansi.h"
 #include "cli/InputFiles.h"
 #include "cli/PrinterOptions.h"
-#include "format/Ansi.h"
+#include "platform/Files.h"
 
 namespace bobinix::cli {
 namespace {

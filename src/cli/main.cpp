@@ -8,6 +8,8 @@
 #include "base/Errors.h"
 #include "cli/CliMessages.h"
 #include "cli/Subcommands.h"
+#include "platform/BinaryStreams.h"
+#include "platform/LargeHeapPages.h"
 
 namespace bobinix::cli {
 #define BX_DECLARE_SUBCOMMAND(adicionar) void adicionar(CLI::App& app);
@@ -17,8 +19,14 @@ BX_CLI_SUBCOMMANDS(BX_DECLARE_SUBCOMMAND)
 
 int main(int argc, char** argv) {
   using namespace bobinix::cli;
+  bobinix::platform::useBinaryStandardStreams();
+  // Enough for the largest NFC-e (990 items) with its printed bytes.
+  bobinix::platform::reserveLargeHeapPages(16u << 20);
   CLI::App app{"Imprime texto com tags e documentos fiscais em impressoras de cupom.",
                "bobinix-cli"};
+  // Paths start with "/" too: options are only the ones with dashes, as on
+  // Linux (subcommands inherit this).
+  app.allow_windows_style_options(false);
   prepararAjuda(app);
 #define BX_ADD_SUBCOMMAND(adicionar) adicionar(app);
   BX_CLI_SUBCOMMANDS(BX_ADD_SUBCOMMAND)

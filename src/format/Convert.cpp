@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/Errors.h"
@@ -52,13 +51,16 @@ int64_t strToInt64(std::string_view text) {
   return *value;
 }
 
-int32_t strToInt(std::string_view text) {
+std::optional<int32_t> tryStrToInt(std::string_view text, int32_t minimo, int32_t maximo) {
   const auto value = tryStrToInt64(text);
-  if (!value || *value < std::numeric_limits<int32_t>::min() ||
-      *value > std::numeric_limits<int32_t>::max()) {
-    throw EConvertError::invalidInteger(text);
-  }
+  if (!value || *value < minimo || *value > maximo) return std::nullopt;
   return static_cast<int32_t>(*value);
+}
+
+int32_t strToInt(std::string_view text) {
+  const auto value = tryStrToInt(text);
+  if (!value) throw EConvertError::invalidInteger(text);
+  return *value;
 }
 
 std::optional<double> tryStrToFloat(std::string_view text) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Strict text-to-number conversions with the runtime's Portuguese errors
-// ("'8,5' não é um valor inteiro válido").
+// Strict text-to-number conversions; what does not convert raises
+// EConvertError in Portuguese ("'8,5' não é um valor inteiro válido").
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace bobinix {
 int32_t strToInt(std::string_view text);
 int64_t strToInt64(std::string_view text);
 std::optional<int64_t> tryStrToInt64(std::string_view text);
+// The same reading, kept only within [minimo, maximo].
+std::optional<int32_t> tryStrToInt(std::string_view text,
+                                   int32_t minimo = std::numeric_limits<int32_t>::min(),
+                                   int32_t maximo = std::numeric_limits<int32_t>::max());
 
 // Optional blanks around, sign, digits with "." as the decimal point, an
 // optional exponent. No thousands separators, no "inf" or "nan".

@@ -1,7 +1,7 @@
 #pragma once
 
-// Money, quantities and rates: the value times 10000 in a 64-bit integer, as
-// the original's Currency type. Reading a double rounds half away from zero.
+// Money, quantities and rates: the value times 10000 in a 64-bit integer.
+// Reading a double rounds half away from zero.
 
 #include <compare>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/TextShaping.h"
 
 namespace bobinix {

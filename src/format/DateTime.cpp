@@ -15,7 +15,7 @@ using namespace std::chrono;
 
 constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr int kEpochOffset = -25569;  // 1899-12-30 counted from 1970-01-01
-// 0001-01-01 and 9999-12-31 as day counts: the range the original accepts.
+// 0001-01-01 and 9999-12-31 as day counts: dates have years 1 to 9999.
 constexpr double kFirstDay = -693593.0;
 constexpr double kLastDay = 2958465.0;
 

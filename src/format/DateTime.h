@@ -1,7 +1,7 @@
 #pragma once
 
-// Date-times are counted as in the original program: days since 1899-12-30,
-// with the time of day as the fraction (0.5 is noon). Zero is "no date".
+// Date-times are day counts: days since 1899-12-30, with the time of day as
+// the fraction (0.5 is noon). Zero is "no date".
 
 namespace bobinix {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
 

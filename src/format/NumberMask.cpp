@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "format/Convert.h"
+
 namespace bobinix {
 namespace {
 
@@ -36,12 +38,7 @@ DecimalDigits toDecimalDigits(double magnitude) {
   const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
   const size_t e = text.find('e');
   d.digits = std::string(text.substr(0, 1)).append(text.substr(2, e - 2));
-  std::string_view exponent = text.substr(e + 1);
-  const bool negativeExponent = exponent.front() == '-';
-  exponent.remove_prefix(1);
-  long value = 0;
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
-  d.exponent = (negativeExponent ? -value : value) + 1;
+  d.exponent = tryStrToInt(text.substr(e + 1)).value_or(0) + 1;
   dropTrailingZeros(d);
   return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Number masks in the style of the original's float formatting:
+// Number masks:
 //   "0"  a digit that is always written
 //   "#"  a digit written only when significant
 //   "."  the first one is the decimal point

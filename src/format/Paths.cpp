@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "base/Files.h"
 #include "format/Strings.h"
 #include "platform/Executable.h"
+#include "platform/Files.h"
 
 namespace bobinix {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 

@@ -10,10 +10,16 @@ namespace bobinix {
 
 // The first 50 characters, lower-cased, hold "encoding" and "utf-8" after it.
 bool XMLEhUTF8(std::string_view xml);
-// A text declared UTF-8 comes back in Windows-1252 without its first "<?...?>"
-// declaration (a text that is not well-formed UTF-8 is kept as it is, but
-// still loses the declaration); any other text comes back unchanged.
-std::string ConverteXMLNativo(std::string_view xml);
+// A document's bytes in Windows-1252. They are UTF-8 when a byte-order mark
+// says so, when the declaration names UTF-8, or when no encoding is declared
+// and they are well-formed UTF-8, as XML reads a document that declares
+// none; such a text comes back converted, without its byte-order mark and
+// its first "<?...?>" declaration (a text declared UTF-8 that is not
+// well-formed UTF-8 is kept as it is, but still loses the declaration). A
+// text in a declared 8-bit encoding, or in none that is not UTF-8, comes
+// back unchanged. Taken by value: a caller that gives its text up spares a
+// copy of the whole document.
+std::string ConverteXMLNativo(std::string xml);
 // A text not declared UTF-8 is converted to UTF-8 and gets the UTF-8
 // declaration in front, in place of the declaration it had.
 std::string ConverteXMLParaUTF8(std::string_view xml);
@@ -23,5 +29,10 @@ std::string ConverteXMLParaUTF8(std::string_view xml);
 // one pass: "&amp;lt;" gives the text "&lt;". Encode: & < > " ' become
 // entities (the UTF-8 flag plays no part).
 std::string TrataEntidades(std::string_view texto, bool decodifica, bool utf8);
+// The decoding of TrataEntidades for a whole document, which the field
+// readers search and then decode field by field: the named letters and
+// &apos; become characters, the five markup entities stay. Decoded before
+// the search, an escaped "</det>" in a description would end the item.
+std::string DecodificaLetrasNomeadas(std::string texto, bool utf8);
 
 }  // namespace bobinix

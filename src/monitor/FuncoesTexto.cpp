@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
 
@@ -41,13 +41,12 @@ char unaccented(char c) {
   return ' ';
 }
 
-// The runtime's Copy: a start or count past the end gives what is there.
+// A start or count past the end gives what is there.
 std::string_view part(std::string_view text, size_t start, size_t count) {
   return start < text.size() ? text.substr(start, count) : std::string_view();
 }
 
-// Halves round away from zero, as the runtime's float formatting does; the
-// decimal separator is the Brazilian comma.
+// Halves round away from zero; the decimal separator is the Brazilian comma.
 std::string twoDecimals(double value) {
   char buffer[32];
   const double rounded = std::round(value * 100) / 100;

@@ -1,8 +1,13 @@
 #include "monitor/InfoSistema.h"
 
+#include "platform/Executable.h"
+
 namespace bobinix {
 
+// The running program's version resource (Windows); the same version,
+// compiled in, where there is none.
 std::string VersaoExe() {
+  if (const auto version = platform::fileVersion(platform::executablePath())) return *version;
   return std::to_string(BX_VERSION_MAJOR) + "." + std::to_string(BX_VERSION_MINOR) + "." +
          std::to_string(BX_VERSION_PATCH) + "." + std::to_string(BX_VERSION_TWEAK);
 }

@@ -14,7 +14,7 @@ struct Corte {
 };
 
 Corte cortaPrimeiro(std::string_view texto, std::string_view sep) {
-  // An empty separator never occurs, as with the runtime's Pos.
+  // An empty separator is never found.
   const size_t pos = sep.empty() ? std::string_view::npos : texto.find(sep);
   if (pos == std::string_view::npos) return {texto, texto, {}};
   const size_t fim = pos + sep.size();

@@ -1,6 +1,10 @@
 #include "nfce/BxNFe.h"
 
+#include "base/Ansi.h"
+#include "base/Errors.h"
 #include "format/DocumentNumbers.h"
+#include "format/Strings.h"
+#include "format/TextShaping.h"
 #include "nfce/DFeDANFeReport.h"
 #include "nfce/QRCodeNFCe.h"
 #include "nfce/ServicosNFe.h"
@@ -9,6 +13,7 @@ namespace bobinix {
 namespace {
 
 constexpr std::string_view kModeloNFCe = "NFCe";
+constexpr int kModeloNFe = 55;
 
 // States whose authorities read the QR hexadecimal texts in lower case.
 bool hexMinusculo(int cUF) {
@@ -22,11 +27,7 @@ TBxNFe::TBxNFe() = default;
 TBxNFe::~TBxNFe() = default;
 
 void TBxNFe::SetDANFE(TBxDFeDANFeReport* danfe) {
-  TBxDFeDANFeReport* anterior = danfe_.get();
-  if (anterior == danfe) return;
-  danfe_.set(danfe);
-  if (anterior && anterior->BxNFe() == this) anterior->SetBxNFe(nullptr);
-  if (danfe && danfe->BxNFe() != this) danfe->SetBxNFe(this);
+  danfe_.link(danfe ? &danfe->bxNFe_ : nullptr);
 }
 
 const TServicosNFe& TBxNFe::servicos() {
@@ -47,7 +48,8 @@ std::string TBxNFe::BuscaURLServico(std::string_view modelo, std::string_view uf
 
 std::string TBxNFe::MontaURLQRCode(int cUF, TpcnTipoAmbiente tpAmb, double versao,
                                    std::string_view digVal, Currency vICMS, Currency vNF,
-                                   DateTime dhEmi, std::string_view cDest, std::string_view chave) {
+                                   DateTime dhEmi, std::optional<int> fusoDhEmi,
+                                   std::string_view cDest, std::string_view chave) {
   const TpcnVersaoQrCode versaoQR =
       VersaoQRCodeDoDocumento(Configuracoes.Geral.VersaoQRCode, versao);
   const std::string urlBase = BuscaURLServico(kModeloNFCe, UFDoCodigo(cUF), tpAmb, "URL-QRCode",
@@ -55,7 +57,7 @@ std::string TBxNFe::MontaURLQRCode(int cUF, TpcnTipoAmbiente tpAmb, double versa
   TDadosQRCodeNFCe dados;
   dados.chave = chave;
   dados.tpAmb = tpAmb;
-  dados.dhEmi = DataHoraQRCode(dhEmi);
+  dados.dhEmi = DataHoraQRCode(dhEmi, fusoDhEmi);
   dados.vNF = vNF;
   dados.vICMS = vICMS;
   dados.digVal = digVal;
@@ -72,6 +74,22 @@ std::string TBxNFe::MontaURLConsultaNFCe(int cUF, TpcnTipoAmbiente tpAmb, double
       VersaoQRCodeDoDocumento(Configuracoes.Geral.VersaoQRCode, versao);
   return BuscaURLServico(kModeloNFCe, UFDoCodigo(cUF), tpAmb, "URL-ConsultaNFCe",
                          NumeroVersaoQRCode(versaoQR));
+}
+
+std::string TBxNFe::AvisoQRCodeSemCSC() const {
+  if (NotasFiscais.Count() == 0 || !Configuracoes.Geral.CSC().empty()) return {};
+  const TNFe& nfe = NotasFiscais.Items(0).NFe;
+  if (!trimView(nfe.infNFeSupl.qrCode).empty()) return {};
+  return ansi("A NFC-e de chave ") + ApenasDigitos(nfe.infNFe.ID) +
+         ansi(
+             " não traz o QR Code no XML e nenhum CSC foi informado: o QR Code impresso leva "
+             "um CSC substituto, que nenhuma SEFAZ aceita.");
+}
+
+void TBxNFe::VerificaModeloNFCe(std::string_view arquivo) const {
+  if (NotasFiscais.Count() == 0 || NotasFiscais.Items(0).NFe.Ide.mod != kModeloNFe) return;
+  throw Exception(ansi("O arquivo \"") + std::string(arquivo) +
+                  ansi("\" não é uma NFC-e (modelo 55)"));
 }
 
 }  // namespace bobinix

@@ -22,7 +22,7 @@ namespace bobinix {
 class TBxDFeDANFeReport;
 class TServicosNFe;
 
-class TBxNFe : public Linkable {
+class TBxNFe {
  public:
   TBxNFe();
   ~TBxNFe();
@@ -40,12 +40,23 @@ class TBxNFe : public Linkable {
 
   // The QR text of an NFC-e without one in its XML: cDest is the consumer's
   // foreign id or the digits of the CNPJ/CPF, chave the 44 digits of the
-  // key. Without a configured CSC a substitute is built from the key.
+  // key. dhEmi carries fusoDhEmi, the offset it was written with (the
+  // machine's when the document wrote none). Without a configured CSC a
+  // substitute is built from the key.
   std::string MontaURLQRCode(int cUF, TpcnTipoAmbiente tpAmb, double versao,
                              std::string_view digVal, Currency vICMS, Currency vNF, DateTime dhEmi,
-                             std::string_view cDest, std::string_view chave);
+                             std::optional<int> fusoDhEmi, std::string_view cDest,
+                             std::string_view chave);
   // Where the consumer looks the note up by its access key.
   std::string MontaURLConsultaNFCe(int cUF, TpcnTipoAmbiente tpAmb, double versao);
+
+  // What to tell the operator when the first loaded NFC-e has no QR code in
+  // its XML and no CSC is configured: the QR printed for it is built with
+  // the substitute, which no state accepts. Empty when all is well.
+  std::string AvisoQRCodeSemCSC() const;
+  // Refuses, naming `arquivo`, a first loaded document of model 55: an NF-e
+  // is no NFC-e, and a QR code built for it would be invented.
+  void VerificaModeloNFCe(std::string_view arquivo) const;
 
   // The address of a service in the table named by
   // Configuracoes.WebServices, read on first use.
@@ -53,9 +64,11 @@ class TBxNFe : public Linkable {
                               TpcnTipoAmbiente ambiente, std::string_view servico, double versao);
 
  private:
+  friend class TBxDFeDANFeReport;  // links its end of the link to ours
+
   const TServicosNFe& servicos();
 
-  Link<TBxDFeDANFeReport> danfe_;
+  MutualLink<TBxNFe, TBxDFeDANFeReport> danfe_{*this};
   std::unique_ptr<TServicosNFe> servicos_;
   // The folder and name the loaded table came from.
   std::string origemServicos_;

@@ -8,9 +8,8 @@
 namespace bobinix {
 
 void TGeralConfNFe::SetIdCSC(std::string_view idCSC) {
-  const auto numero = tryStrToInt64(idCSC);
-  const bool valido = numero && *numero >= 0 && *numero <= std::numeric_limits<int32_t>::max();
-  std::string digitos = std::to_string(valido ? *numero : 0);
+  const int32_t numero = tryStrToInt(idCSC, 0, std::numeric_limits<int32_t>::max()).value_or(0);
+  std::string digitos = std::to_string(numero);
   // Padded, never cut: an id of seven digits keeps them all.
   if (digitos.size() < 6) digitos.insert(0, 6 - digitos.size(), '0');
   idCSC_ = std::move(digitos);

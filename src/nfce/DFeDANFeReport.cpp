@@ -1,7 +1,8 @@
 #include "nfce/DFeDANFeReport.h"
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
+#include "base/ScopeGuard.h"
 #include "format/Strings.h"
 #include "nfce/BxNFe.h"
 
@@ -12,11 +13,7 @@ TBxDFeDANFeReport::TBxDFeDANFeReport() = default;
 TBxDFeDANFeReport::~TBxDFeDANFeReport() = default;
 
 void TBxDFeDANFeReport::SetBxNFe(TBxNFe* nfe) {
-  TBxNFe* anterior = bxNFe_.get();
-  if (anterior == nfe) return;
-  bxNFe_.set(nfe);
-  if (anterior && anterior->DANFE() == this) anterior->SetDANFE(nullptr);
-  if (nfe && nfe->DANFE() != this) nfe->SetDANFE(this);
+  bxNFe_.link(nfe ? &nfe->danfe_ : nullptr);
 }
 
 void TBxDFeDANFeReport::ImprimirDANFE(TNFe*) {
@@ -25,13 +22,8 @@ void TBxDFeDANFeReport::ImprimirDANFE(TNFe*) {
 
 void TBxDFeDANFeReport::ImprimirCancelamentoNFCe(TNFe* nfe) {
   EmCancelamento = true;
-  try {
-    ImprimirDANFE(nfe);
-  } catch (...) {
-    EmCancelamento = false;
-    throw;
-  }
-  EmCancelamento = false;
+  const ScopeExit limpa([this] { EmCancelamento = false; });
+  ImprimirDANFE(nfe);
 }
 
 void TBxDFeDANFeReport::ImprimirDANFEResumido(TNFe*) {
@@ -66,10 +58,15 @@ void TBxDFeDANFeReport::NaoImplementado(std::string_view operacao) const {
 
 TNFe& TBxDFeDANFeReport::DocumentoParaImprimir(TNFe* nfe) const {
   if (nfe) return *nfe;
-  if (!bxNFe_) throw Exception(ansi("Componente BxNFe não atribuído"));
-  TNotasFiscais& notas = bxNFe_->NotasFiscais;
+  TNotasFiscais& notas = ComponenteVinculado().NotasFiscais;
   if (notas.Count() == 0) throw Exception(ansi("Nenhuma NFe carregada na memória"));
   return notas.Items(0).NFe;
+}
+
+TBxNFe& TBxDFeDANFeReport::ComponenteVinculado() const {
+  TBxNFe* componente = bxNFe_.get();
+  if (!componente) throw ComponenteNaoAtribuido("BxNFe");
+  return *componente;
 }
 
 std::string TBxDFeDANFeReport::SeparadorDetalhe() const {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "base/Link.h"
+#include "dfe/DFeReport.h"
 #include "format/Currency.h"
 #include "nfce/NFeTipos.h"
-#include "sat/DFeReport.h"
 
 namespace bobinix {
 
@@ -85,10 +85,14 @@ class TBxDFeDANFeReport : public TBxDFeReport {
  protected:
   // The document given, else the bound component's first one.
   TNFe& DocumentoParaImprimir(TNFe* nfe) const;
+  // The bound component; an Exception without one.
+  TBxNFe& ComponenteVinculado() const;
   [[noreturn]] void NaoImplementado(std::string_view operacao) const;
 
  private:
-  Link<TBxNFe> bxNFe_;
+  friend class TBxNFe;  // links its end of the link to ours
+
+  MutualLink<TBxDFeDANFeReport, TBxNFe> bxNFe_{*this};
 };
 
 }  // namespace bobinix

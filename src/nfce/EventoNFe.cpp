@@ -4,62 +4,47 @@
 #include <utility>
 
 #include "format/Strings.h"
-#include "sat/Leitor.h"
-#include "sat/LeituraCFe.h"
+#include "xml/Leitor.h"
+#include "xml/TagSearch.h"
 
 namespace bobinix {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-TpcnTipoAmbiente ambiente(const TLeitor& leitor) {
-  bool ok = false;
-  return TextoParaEnum<TpcnTipoAmbiente>(ok, LeTexto(leitor, "tpAmb"), kCodigosTipoAmbiente);
-}
-
-// The start of element `nome` from `de` on, not of a longer name.
-size_t achaElemento(std::string_view xml, std::string_view nome, size_t de) {
-  const std::string abre = "<" + std::string(nome);
-  for (size_t pos = findText(xml, abre, de); pos != npos; pos = findText(xml, abre, pos + 1)) {
-    const size_t depois = pos + abre.size();
-    if (depois < xml.size() && std::string_view("> \t\r\n/:").find(xml[depois]) != npos) return pos;
-  }
-  return npos;
-}
-
 void leEvento(TLeitor& leitor, TInfEvento& inf) {
   if (leitor.ExtraiGrupo(1, "evento").empty()) return;
   if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
   inf.Id = leitor.LeAtributo("Id");
-  inf.cOrgao = LeInteiro(leitor, "cOrgao");
-  inf.tpAmb = ambiente(leitor);
+  inf.cOrgao = leitor.LeInteiro("cOrgao");
+  inf.tpAmb = leitor.LeCodigo("tpAmb", kCodigosTipoAmbiente);
   inf.CNPJCPF = leitor.LeCNPJouCPF();
-  inf.chNFe = LeTexto(leitor, "chNFe");
-  inf.dhEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhEvento").asDateTime();
-  inf.tpEvento = LeTexto(leitor, "tpEvento");
-  inf.nSeqEvento = LeInteiro(leitor, "nSeqEvento");
-  inf.verEvento = LeTexto(leitor, "verEvento");
+  inf.chNFe = leitor.LeTexto("chNFe");
+  inf.dhEvento = leitor.LeDataHora("dhEvento");
+  inf.tpEvento = leitor.LeTexto("tpEvento");
+  inf.nSeqEvento = leitor.LeInteiro("nSeqEvento");
+  inf.verEvento = leitor.LeTexto("verEvento");
   if (leitor.ExtraiGrupo(3, "detEvento").empty()) return;
-  inf.detEvento.descEvento = LeTexto(leitor, "descEvento");
-  inf.detEvento.nProt = LeTexto(leitor, "nProt");
-  inf.detEvento.xJust = LeTexto(leitor, "xJust");
-  inf.detEvento.xCorrecao = LeTexto(leitor, "xCorrecao");
+  inf.detEvento.descEvento = leitor.LeTexto("descEvento");
+  inf.detEvento.nProt = leitor.LeTexto("nProt");
+  inf.detEvento.xJust = leitor.LeTexto("xJust");
+  inf.detEvento.xCorrecao = leitor.LeTexto("xCorrecao");
 }
 
 void leRetorno(TLeitor& leitor, TRetInfEvento& ret) {
   if (leitor.ExtraiGrupo(1, "retEvento").empty()) return;
   if (leitor.ExtraiGrupo(2, "infEvento").empty()) return;
-  ret.tpAmb = ambiente(leitor);
-  ret.verAplic = LeTexto(leitor, "verAplic");
-  ret.cOrgao = LeInteiro(leitor, "cOrgao");
-  ret.cStat = LeInteiro(leitor, "cStat");
-  ret.xMotivo = LeTexto(leitor, "xMotivo");
-  ret.chNFe = LeTexto(leitor, "chNFe");
-  ret.tpEvento = LeTexto(leitor, "tpEvento");
-  ret.xEvento = LeTexto(leitor, "xEvento");
-  ret.nSeqEvento = LeInteiro(leitor, "nSeqEvento");
-  ret.dhRegEvento = leitor.LeCampo(TipoCampo::ctDataHora, "dhRegEvento").asDateTime();
-  ret.nProt = LeTexto(leitor, "nProt");
+  ret.tpAmb = leitor.LeCodigo("tpAmb", kCodigosTipoAmbiente);
+  ret.verAplic = leitor.LeTexto("verAplic");
+  ret.cOrgao = leitor.LeInteiro("cOrgao");
+  ret.cStat = leitor.LeInteiro("cStat");
+  ret.xMotivo = leitor.LeTexto("xMotivo");
+  ret.chNFe = leitor.LeTexto("chNFe");
+  ret.tpEvento = leitor.LeTexto("tpEvento");
+  ret.xEvento = leitor.LeTexto("xEvento");
+  ret.nSeqEvento = leitor.LeInteiro("nSeqEvento");
+  ret.dhRegEvento = leitor.LeDataHora("dhRegEvento");
+  ret.nProt = leitor.LeTexto("nProt");
 }
 
 // An answer without its request: the event is known by what the answer says.
@@ -91,8 +76,8 @@ std::string DescricaoTipoEvento(std::string_view tpEvento) {
 void TEventoNFe::LeEventos(std::string_view xml) {
   TLeitor leitor;
   for (size_t de = 0;;) {
-    const size_t proc = achaElemento(xml, "procEventoNFe", de);
-    const size_t ret = achaElemento(xml, "retEvento", de);
+    const size_t proc = findElement(xml, "procEventoNFe", de);
+    const size_t ret = findElement(xml, "retEvento", de);
     const bool completo = proc <= ret;
     const size_t inicio = completo ? proc : ret;
     if (inicio == npos) return;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "dfe/Colecao.h"
+#include "dfe/TipoAmbiente.h"
 #include "format/DateTime.h"
-#include "sat/Colecao.h"
-#include "sat/TipoAmbiente.h"
 
 namespace bobinix {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "dfe/TipoAmbiente.h"
 #include "format/DateTime.h"
-#include "sat/TipoAmbiente.h"
 
 namespace bobinix {
 

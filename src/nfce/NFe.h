@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "dfe/Signature.h"
 #include "nfce/NFeComplementos.h"
 #include "nfce/NFeIdentificacao.h"
 #include "nfce/NFeItem.h"
 #include "nfce/NFeParticipantes.h"
 #include "nfce/NFeTotais.h"
-#include "sat/Signature.h"
 
 namespace bobinix {
 

@@ -3,7 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "format/DateFormat.h"
+#include "format/NumberFormat.h"
+#include "format/Strings.h"
+#include "format/TextShaping.h"
+#include "nfce/BxNFe.h"
+#include "nfce/NFe.h"
 
 namespace bobinix {
 namespace {
@@ -44,6 +50,16 @@ bool cartaoIntegrado(const nfe::TpagCollectionItem& pagamento) {
 
 }  // namespace
 
+std::string DataHoraDANFe(DateTime dataHora) {
+  if (dataHora == 0) return {};
+  return FormataDataHoraBR(dataHora,
+                           timePart(dataHora) == 0 ? "DD/MM/YYYY" : "DD/MM/YYYY hh:nn:ss");
+}
+
+std::string ValorBR(Currency valor, std::string_view mascara) {
+  return FormataNumeroBR(valor.toDouble(), mascara);
+}
+
 std::string DescricaoFormaPagamento(TpcnFormaPagamento forma) {
   return ansi(kFormasPagamento.at(static_cast<size_t>(forma)));
 }
@@ -69,6 +85,37 @@ std::string TBxNFeDANFCEClass::DescricaoPagamento(const nfe::TpagCollectionItem&
   if (pede(TpcnInformacoesPagamento::icaBandeira)) texto += bandeira + " ";
   if (pede(TpcnInformacoesPagamento::icaAutorizacao)) texto += autorizacao;
   return texto;
+}
+
+std::string TBxNFeDANFCEClass::TextoTributos(const TNFe& nfe) const {
+  if (ImprimeTributos == TpcnImprimeTributos::trbNenhum) return {};
+  const Currency soma = vTribFed + vTribEst + vTribMun;
+  if (ImprimeTributos == TpcnImprimeTributos::trbSeparadamente && soma > Currency()) {
+    return "Tributos Incidentes Lei Federal 12.741/12 - Total R$ " + ValorBR(soma) +
+           " Federal R$ " + ValorBR(vTribFed) + " Estadual R$ " + ValorBR(vTribEst) +
+           " Municipal R$ " + ValorBR(vTribMun);
+  }
+  if (nfe.Total.ICMSTot.vTotTrib > Currency()) {
+    return "Tributos Totais Incidentes(Lei Federal 12.741/12): R$ " +
+           ValorBR(nfe.Total.ICMSTot.vTotTrib);
+  }
+  return {};
+}
+
+std::string TBxNFeDANFCEClass::ConteudoQRCodeNFCe(const TNFe& nfe) const {
+  if (const std::string qrCode = trim(nfe.infNFeSupl.qrCode); !qrCode.empty()) return qrCode;
+  const nfe::TDest& dest = nfe.Dest;
+  const std::string consumidor =
+      dest.idEstrangeiro.empty() ? ApenasDigitos(dest.CNPJCPF) : dest.idEstrangeiro;
+  return ComponenteVinculado().MontaURLQRCode(
+      nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao, nfe.signature.DigestValue,
+      nfe.Total.ICMSTot.vICMS, nfe.Total.ICMSTot.vNF, nfe.Ide.dhEmi, nfe.Ide.fusoDhEmi, consumidor,
+      ApenasDigitos(nfe.infNFe.ID));
+}
+
+std::string TBxNFeDANFCEClass::URLConsultaNFCe(const TNFe& nfe) const {
+  if (const std::string url = trim(nfe.infNFeSupl.urlChave); !url.empty()) return url;
+  return ComponenteVinculado().MontaURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao);
 }
 
 }  // namespace bobinix

@@ -6,8 +6,10 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "format/Currency.h"
+#include "format/DateTime.h"
 #include "nfce/DFeDANFeReport.h"
 #include "nfce/NFeTotais.h"
 
@@ -35,7 +37,24 @@ class TBxNFeDANFCEClass : public TBxDFeDANFeReport {
   // "Cartão de Crédito Visa - Aut: 1234": the means, then for an integrated
   // card payment the brand and authorisation, as DescricaoPagamentos asks.
   std::string DescricaoPagamento(const nfe::TpagCollectionItem& pagamento) const;
+
+  // The approximate-tax line as ImprimeTributos asks: the three amounts
+  // given separately, else the document's total; empty when there is none.
+  std::string TextoTributos(const TNFe& nfe) const;
+
+  // The document's own QR text, else one built from its data and the
+  // component's CSC.
+  std::string ConteudoQRCodeNFCe(const TNFe& nfe) const;
+  // The address where the key is looked up: the document's, else the
+  // state's from the service table.
+  std::string URLConsultaNFCe(const TNFe& nfe) const;
 };
+
+// The system's short date and long time; the date alone at midnight, and
+// nothing for a date the document does not carry.
+std::string DataHoraDANFe(DateTime dataHora);
+// Money as the DANFE prints it; the default mask is ",0.00".
+std::string ValorBR(Currency valor, std::string_view mascara = "");
 
 // The printed names of the payment means and card brands.
 std::string DescricaoFormaPagamento(TpcnFormaPagamento forma);

@@ -2,31 +2,26 @@
 
 #include <functional>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
+#include "base/ScopeGuard.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFe.h"
 #include "nfce/NFeDANFeESCPOSBlocos.h"
-#include "posprinter/PosPrinter.h"
 
 namespace bobinix {
 namespace {
 
-// The blocks, the footer and one print. A failure while the lines are
-// written leaves none of them behind for the next print to pick up.
+// The blocks `escreve` chooses, then the footer, in one print.
 void Imprime(const TBxNFeDANFeESCPOS& danfe, TBxPosPrinter& driver,
              const std::function<void(BlocosDANFeESCPOS&)>& escreve) {
-  BlocosDANFeESCPOS blocos(danfe, driver);
-  try {
+  DriverRecibo::Imprime(driver, danfe.NumCopias(), [&] {
+    BlocosDANFeESCPOS blocos(danfe, driver);
     escreve(blocos);
     blocos.Rodape();
-  } catch (...) {
-    driver.Buffer().Clear();
-    throw;
-  }
-  driver.Imprimir("", false, true, true, danfe.NumCopias());
+  });
 }
 
 }  // namespace
@@ -35,39 +30,8 @@ TBxNFeDANFeESCPOS::TBxNFeDANFeESCPOS() = default;
 
 TBxNFeDANFeESCPOS::~TBxNFeDANFeESCPOS() = default;
 
-void TBxNFeDANFeESCPOS::SetPosPrinter(TBxPosPrinter* driver) {
-  posPrinter_.set(driver);
-}
-
 std::string TBxNFeDANFeESCPOS::ClassName() const {
   return "TBxNFeDANFeESCPOS";
-}
-
-TBxPosPrinter& TBxNFeDANFeESCPOS::AtivaPosPrinter() {
-  if (!posPrinter_) throw Exception(ansi("Componente PosPrinter não associado"));
-  posPrinter_->Ativar();
-  return *posPrinter_.get();
-}
-
-TBxNFe& TBxNFeDANFeESCPOS::ComponenteParaURL() const {
-  if (!BxNFe()) throw Exception(ansi("Componente BxNFe não atribuído"));
-  return *BxNFe();
-}
-
-std::string TBxNFeDANFeESCPOS::ConteudoQRCodeNFCe(const TNFe& nfe) const {
-  if (const std::string qrCode = trim(nfe.infNFeSupl.qrCode); !qrCode.empty()) return qrCode;
-  const nfe::TDest& dest = nfe.Dest;
-  const std::string consumidor =
-      dest.idEstrangeiro.empty() ? ApenasDigitos(dest.CNPJCPF) : dest.idEstrangeiro;
-  return ComponenteParaURL().MontaURLQRCode(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao,
-                                            nfe.signature.DigestValue, nfe.Total.ICMSTot.vICMS,
-                                            nfe.Total.ICMSTot.vNF, nfe.Ide.dhEmi, consumidor,
-                                            ApenasDigitos(nfe.infNFe.ID));
-}
-
-std::string TBxNFeDANFeESCPOS::URLConsultaNFCe(const TNFe& nfe) const {
-  if (const std::string url = trim(nfe.infNFeSupl.urlChave); !url.empty()) return url;
-  return ComponenteParaURL().MontaURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.versao);
 }
 
 void TBxNFeDANFeESCPOS::ImprimirDANFE(TNFe* nfe) {
@@ -83,19 +47,12 @@ void TBxNFeDANFeESCPOS::ImprimirDANFEResumido(TNFe* nfe) {
 }
 
 void TBxNFeDANFeESCPOS::ImprimeResumo(TNFe* nfe, bool cancelada) {
-  const bool imprimeItens = ImprimeItens;
-  ImprimeItens = false;
-  try {
-    ImprimeVenda(nfe, cancelada);
-  } catch (...) {
-    ImprimeItens = imprimeItens;
-    throw;
-  }
-  ImprimeItens = imprimeItens;
+  const auto semItens = temporarily(ImprimeItens, false);
+  ImprimeVenda(nfe, cancelada);
 }
 
 void TBxNFeDANFeESCPOS::ImprimeVenda(TNFe* nfe, bool cancelada) {
-  TBxPosPrinter& driver = AtivaPosPrinter();
+  TBxPosPrinter& driver = driver_.Ativa();
   const TNFe& documento = DocumentoParaImprimir(nfe);
   Imprime(*this, driver, [&](BlocosDANFeESCPOS& blocos) {
     if (cancelada) blocos.Cancelada();
@@ -126,7 +83,7 @@ void TBxNFeDANFeESCPOS::ImprimirCancelamentoNFCe(TNFe* nfe) {
 }
 
 void TBxNFeDANFeESCPOS::ImprimeEvento(const TNFe& nfe, const TEventoNFeItem& evento) {
-  TBxPosPrinter& driver = AtivaPosPrinter();
+  TBxPosPrinter& driver = driver_.Ativa();
   Imprime(*this, driver, [&](BlocosDANFeESCPOS& blocos) {
     blocos.Emitente(nfe);
     blocos.NotaCancelada(nfe);
@@ -150,7 +107,7 @@ void TBxNFeDANFeESCPOS::ImprimirINUTILIZACAO(TNFe* nfe) {
   if (!documento && componente->NotasFiscais.Count() > 0) {
     documento = &componente->NotasFiscais.Items(0).NFe;
   }
-  TBxPosPrinter& driver = AtivaPosPrinter();
+  TBxPosPrinter& driver = driver_.Ativa();
   Imprime(*this, driver, [&](BlocosDANFeESCPOS& blocos) {
     blocos.TituloInutilizacao();
     if (documento) {

@@ -7,12 +7,11 @@
 
 #include <string>
 
-#include "base/Link.h"
+#include "dfe/DriverRecibo.h"
 #include "nfce/NFeDANFCEClass.h"
 
 namespace bobinix {
 
-class TBxPosPrinter;
 class TNFe;
 struct TEventoNFeItem;
 
@@ -22,8 +21,8 @@ class TBxNFeDANFeESCPOS : public TBxNFeDANFCEClass {
   ~TBxNFeDANFeESCPOS() override;
 
   // Cleared when the driver dies.
-  TBxPosPrinter* PosPrinter() const { return posPrinter_.get(); }
-  void SetPosPrinter(TBxPosPrinter* driver);
+  TBxPosPrinter* PosPrinter() const { return driver_.get(); }
+  void SetPosPrinter(TBxPosPrinter* driver) { driver_.set(driver); }
 
   // With EmCancelamento set, the cancellation DANFE.
   void ImprimirDANFE(TNFe* nfe) override;
@@ -41,22 +40,13 @@ class TBxNFeDANFeESCPOS : public TBxNFeDANFCEClass {
 
   std::string ClassName() const override;
 
-  // The document's own QR text, else one built from its data and the
-  // component's CSC.
-  std::string ConteudoQRCodeNFCe(const TNFe& nfe) const;
-  // The address where the key is looked up: the document's, else the
-  // state's from the service table.
-  std::string URLConsultaNFCe(const TNFe& nfe) const;
-
  private:
-  TBxPosPrinter& AtivaPosPrinter();
-  TBxNFe& ComponenteParaURL() const;
   // The full or summary DANFE; `cancelada` heads it with "NFC-e CANCELADA".
   void ImprimeVenda(TNFe* nfe, bool cancelada);
   void ImprimeResumo(TNFe* nfe, bool cancelada);
   void ImprimeEvento(const TNFe& nfe, const TEventoNFeItem& evento);
 
-  Link<TBxPosPrinter> posPrinter_;
+  DriverRecibo driver_;
 };
 
 }  // namespace bobinix

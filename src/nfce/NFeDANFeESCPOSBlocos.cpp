@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/DateFormat.h"
 #include "format/DocumentNumbers.h"
-#include "format/NumberFormat.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
 #include "nfce/NFe.h"
 #include "nfce/NFeDANFeESCPOS.h"
 #include "posprinter/PosPrinter.h"
+#include "posprinter/TextoLiteral.h"
 
 namespace bobinix {
 namespace {
@@ -41,17 +41,18 @@ std::string SeNaoVazio(std::string_view texto, std::string_view depois) {
   return Vazio(texto) ? std::string() : trim(texto) + std::string(depois);
 }
 
+// The emitter's documents, as both headers print them.
+std::string CNPJEmitente(const nfe::TEmit& emit) {
+  return TextoLiteral(FormataCNPJ(emit.CNPJCPF));
+}
+std::string IEEmitente(const nfe::TEmit& emit) {
+  return TextoLiteral(FormataIE(emit.IE, emit.EnderEmit.UF));
+}
+std::string Telefone(const nfe::TenderEmit& ender) {
+  return TextoLiteral(FormataTelefone(ender.fone));
+}
+
 }  // namespace
-
-std::string DataHoraDANFe(DateTime dataHora) {
-  if (dataHora == 0) return {};
-  return FormataDataHoraBR(dataHora,
-                           timePart(dataHora) == 0 ? "DD/MM/YYYY" : "DD/MM/YYYY hh:nn:ss");
-}
-
-std::string ValorBR(Currency valor, std::string_view mascara) {
-  return FormataNumeroBR(valor.toDouble(), mascara);
-}
 
 BlocosDANFeESCPOS::BlocosDANFeESCPOS(const TBxNFeDANFeESCPOS& danfe, TBxPosPrinter& driver)
     : danfe_(danfe), driver_(driver), W_(driver.ColunasCondensado()) {}
@@ -82,17 +83,18 @@ void BlocosDANFeESCPOS::EmitenteNormal(const TNFe& nfe) {
   const nfe::TenderEmit& ender = emit.EnderEmit;
   Adiciona("</zera></ce></logo>");
   if (danfe_.ImprimeNomeFantasia && !Vazio(emit.xFant))
-    Adiciona("</ce><c><n>" + emit.xFant + "</n>");
-  Adiciona("</ce><c>CNPJ: " + FormataCNPJ(emit.CNPJCPF) + " <n>" + emit.xNome + "</n>");
-  Adiciona("<c>" + QuebraTexto(trim(ender.xLgr) + ", " + trim(ender.nro) + " " + trim(ender.xCpl) +
-                                   " " + trim(ender.xBairro) + " " + trim(ender.xMun) + "-" +
-                                   trim(ender.UF) + " " + FormataCEP(ender.CEP),
+    Adiciona("</ce><c><n>" + TextoLiteral(emit.xFant) + "</n>");
+  Adiciona("</ce><c>CNPJ: " + CNPJEmitente(emit) + " <n>" + TextoLiteral(emit.xNome) + "</n>");
+  Adiciona("<c>" + QuebraTexto(TextoLiteral(trim(ender.xLgr) + ", " + trim(ender.nro) + " " +
+                                            trim(ender.xCpl) + " " + trim(ender.xBairro) + " " +
+                                            trim(ender.xMun) + "-" + trim(ender.UF)) +
+                                   " " + FormataCEP(ender.CEP),
                                W_));
-  const std::string ie = "I.E.: " + FormataIE(emit.IE, ender.UF);
+  const std::string ie = "I.E.: " + IEEmitente(emit);
   if (Vazio(ender.fone)) {
     Adiciona("</ce></fn><c>" + ie);
   } else {
-    Adiciona("</ce></fn><c>Fone: <n>" + FormataTelefone(ender.fone) + "</n> " + ie);
+    Adiciona("</ce></fn><c>Fone: <n>" + Telefone(ender) + "</n> " + ie);
   }
 }
 
@@ -104,17 +106,19 @@ void BlocosDANFeESCPOS::EmitenteLateral(const TNFe& nfe) {
   const int metade = W_ / 2;
   std::string lado = "<c>";
   if (danfe_.ImprimeNomeFantasia && !Vazio(emit.xFant)) {
-    lado += QuebraTexto("<n>" + emit.xFant + " </n>", metade);
+    lado += QuebraTexto("<n>" + TextoLiteral(emit.xFant) + " </n>", metade);
   }
-  lado += QuebraTexto("<n>" + emit.xNome + "</n> CNPJ:" + FormataCNPJ(emit.CNPJCPF) +
-                          " IE:" + FormataIE(emit.IE, ender.UF),
+  lado += QuebraTexto("<n>" + TextoLiteral(emit.xNome) + "</n> CNPJ:" + CNPJEmitente(emit) +
+                          " IE:" + IEEmitente(emit),
                       metade);
   const std::string nro = Vazio(ender.nro) ? "" : ", " + trim(ender.nro);
-  const std::string fone = Vazio(ender.fone) ? "" : "<n>" + FormataTelefone(ender.fone) + "</n>";
-  const std::string endereco = trim(ender.xLgr) + nro + " " + SeNaoVazio(ender.xCpl, " ") +
-                               SeNaoVazio(ender.xBairro, " ") + trim(ender.xMun) + "-" +
-                               trim(ender.UF) + " " + fone;
-  lado += std::string(kCRLF) + QuebraTexto(trim(endereco), metade);
+  const std::string fone = Vazio(ender.fone) ? "" : "<n>" + Telefone(ender) + "</n>";
+  // Trimmed before it is made literal: a trim takes a literal "<" for a blank.
+  const std::string local =
+      trim(trim(ender.xLgr) + nro + " " + SeNaoVazio(ender.xCpl, " ") +
+           SeNaoVazio(ender.xBairro, " ") + trim(ender.xMun) + "-" + trim(ender.UF));
+  const std::string endereco = TextoLiteral(local) + (fone.empty() ? "" : " " + fone);
+  lado += std::string(kCRLF) + QuebraTexto(endereco, metade);
   const int altura = std::max(driver_.AlturaLinhasTexto(ContaLinhas(lado)), 250);
   Adiciona("</zera><mp>" + driver_.TagsRegiaoModoPagina(0, 0, altura, 270) + "</logo>");
   Adiciona(driver_.TagsRegiaoModoPagina(270, 0, altura, 325) + lado + "</mp>");
@@ -138,7 +142,7 @@ void BlocosDANFeESCPOS::ConsumidorNormal(const TNFe& nfe, const std::string& qrC
   Adiciona(Consumidor(nfe, W_));
   Adiciona(Identificacao(nfe, W_, false));
   if (!Vazio(nfe.InfAdic.infAdFisco)) {
-    Adiciona("<c>" + replaceAll(nfe.InfAdic.infAdFisco, ";", kCRLF));
+    Adiciona("<c>" + replaceAll(TextoLiteral(nfe.InfAdic.infAdFisco), ";", kCRLF));
   }
   const std::string mensagem = MensagemFiscal(nfe, ' ');
   if (!Vazio(mensagem)) Adiciona(mensagem);
@@ -161,27 +165,36 @@ void BlocosDANFeESCPOS::ConsumidorLateral(const TNFe& nfe, const std::string& qr
   Adiciona(driver_.TagsRegiaoModoPagina(270, 0, altura, 325) + lado + "</mp>");
 }
 
+// The consumer's document and name, or the name alone; "not identified"
+// only without either.
 std::vector<std::string> BlocosDANFeESCPOS::Consumidor(const TNFe& nfe, int largura) const {
   const nfe::TDest& dest = nfe.Dest;
-  if (dest.idEstrangeiro.empty() && dest.CNPJCPF.empty()) {
+  const std::string nome = TextoLiteral(trim(dest.xNome));
+  std::vector<std::string> linhas;
+  if (!dest.idEstrangeiro.empty() || !dest.CNPJCPF.empty()) {
+    linhas = {"</ce><c><n>" + QuebraTexto(DocumentoConsumidor(dest), largura) + "</n> ",
+              QuebraTexto(nome, largura)};
+  } else if (!nome.empty()) {
+    linhas = {"</ce><c>" + QuebraTexto(nome, largura)};
+  } else {
     return {"<c>" + ansi("CONSUMIDOR NÃO IDENTIFICADO")};
   }
-  std::string documento;
-  if (!dest.idEstrangeiro.empty()) {
-    documento = "CONSUMIDOR - Id. Estrangeiro " + dest.idEstrangeiro;
-  } else if (trim(dest.CNPJCPF).size() < 12) {
-    documento = "CONSUMIDOR - CPF " + FormataCPF(dest.CNPJCPF);
-  } else {
-    documento = "CONSUMIDOR - CNPJ " + FormataCNPJ(dest.CNPJCPF);
-  }
-  std::vector<std::string> linhas{"</ce><c><n>" + QuebraTexto(documento, largura) + "</n> ",
-                                  QuebraTexto(trim(dest.xNome), largura)};
   const nfe::TenderDest& ender = dest.EnderDest;
   const std::string nro = ender.xLgr.empty() ? "" : ender.nro;
   const std::string endereco = trim(ender.xLgr + " " + nro + " " + ender.xCpl + " " +
                                     ender.xBairro + " " + ender.xMun + " " + ender.UF);
-  if (!endereco.empty()) linhas.push_back("<c>" + QuebraTexto(endereco, largura));
+  if (!endereco.empty()) linhas.push_back("<c>" + QuebraTexto(TextoLiteral(endereco), largura));
   return linhas;
+}
+
+std::string BlocosDANFeESCPOS::DocumentoConsumidor(const nfe::TDest& dest) {
+  if (!dest.idEstrangeiro.empty()) {
+    return "CONSUMIDOR - Id. Estrangeiro " + TextoLiteral(dest.idEstrangeiro);
+  }
+  if (trim(dest.CNPJCPF).size() < 12) {
+    return "CONSUMIDOR - CPF " + TextoLiteral(FormataCPF(dest.CNPJCPF));
+  }
+  return "CONSUMIDOR - CNPJ " + TextoLiteral(FormataCNPJ(dest.CNPJCPF));
 }
 
 std::string BlocosDANFeESCPOS::Identificacao(const TNFe& nfe, int largura, bool lateral) const {
@@ -201,8 +214,8 @@ std::string BlocosDANFeESCPOS::Identificacao(const TNFe& nfe, int largura, bool 
                       std::string(kCRLF);
   const bool offlineSemProtocolo = ide.tpEmis == TpcnTipoEmissao::teOffLine && nProt.empty();
   if (!offlineSemProtocolo) {
-    texto +=
-        separa("<c><n>" + ansi("Protocolo de Autorização:") + "</n>|" + nProt) + std::string(kCRLF);
+    texto += separa("<c><n>" + ansi("Protocolo de Autorização:") + "</n>|") + TextoLiteral(nProt) +
+             std::string(kCRLF);
     if (nfe.procNFe.dhRecbto != 0) {
       texto +=
           separa(ansi("<c><n>Data de Autorização</n>|") + DataHoraDANFe(nfe.procNFe.dhRecbto)) +
@@ -240,7 +253,7 @@ std::string BlocosDANFeESCPOS::MensagemFiscal(const TNFe& nfe,
 std::string BlocosDANFeESCPOS::TagsQRCode(const std::string& qrCode) const {
   const int modulo = std::min(4, driver_.ConfigQRCode.LarguraModulo());
   return "<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode_largura>" +
-         std::to_string(modulo) + "</qrcode_largura><qrcode>" + qrCode + "</qrcode>";
+         std::to_string(modulo) + "</qrcode_largura><qrcode>" + TextoLiteral(qrCode) + "</qrcode>";
 }
 
 void BlocosDANFeESCPOS::QRCodeComProtocolo(const TNFe& nfe, const std::string& qrCode) {
@@ -248,7 +261,8 @@ void BlocosDANFeESCPOS::QRCodeComProtocolo(const TNFe& nfe, const std::string& q
   Adiciona("</ce>Consulta via leitor de QR Code");
   Adiciona(TagsQRCode(qrCode));
   Adiciona("<c>" + ansi("Protocolo de Autorização"));
-  Adiciona("<c>" + trim(nfe.procNFe.nProt) + " " + DataHoraDANFe(nfe.procNFe.dhRecbto) + "</fn>");
+  Adiciona("<c>" + TextoLiteral(trim(nfe.procNFe.nProt)) + " " +
+           DataHoraDANFe(nfe.procNFe.dhRecbto) + "</fn>");
   Adiciona("</linha_simples>");
 }
 
@@ -256,7 +270,7 @@ void BlocosDANFeESCPOS::Campos(const std::vector<std::pair<std::string, std::str
                                int coluna) {
   std::string prefixo = "</fn></ae>";
   for (const auto& [rotulo, valor] : campos) {
-    Adiciona(prefixo + PreencheDireita(rotulo, coluna) + valor);
+    Adiciona(prefixo + PreencheDireita(rotulo, coluna) + TextoLiteral(valor));
     prefixo.clear();
   }
 }

@@ -12,20 +12,18 @@
 
 #include "format/Currency.h"
 #include "format/DateTime.h"
+#include "nfce/NFeDANFCEClass.h"  // DataHoraDANFe, ValorBR
 
 namespace bobinix {
 
 class TBxNFeDANFeESCPOS;
 class TBxPosPrinter;
 class TNFe;
+namespace nfe {
+struct TDest;
+}
 struct TEventoNFeItem;
 struct TInutNFe;
-
-// The system's short date and long time; the date alone at midnight, and
-// nothing for a date the document does not carry.
-std::string DataHoraDANFe(DateTime dataHora);
-// Money as the DANFE prints it; the default mask is ",0.00".
-std::string ValorBR(Currency valor, std::string_view mascara = "");
 
 class BlocosDANFeESCPOS {
  public:
@@ -76,6 +74,7 @@ class BlocosDANFeESCPOS {
   void ConsumidorLateral(const TNFe& nfe, const std::string& qrCode);
 
   std::vector<std::string> Consumidor(const TNFe& nfe, int largura) const;
+  static std::string DocumentoConsumidor(const nfe::TDest& dest);
   std::string Identificacao(const TNFe& nfe, int largura, bool lateral) const;
   // Homologation and contingency warnings, lines joined; empty when none
   // applies. The fill centres "Pendente de autorização" across W; without
@@ -84,7 +83,7 @@ class BlocosDANFeESCPOS {
   // The QR symbol with the driver's QR model 2, level 0 and a module of at
   // most 4 dots.
   std::string TagsQRCode(const std::string& qrCode) const;
-  // Label padded to a column, then the value.
+  // Label padded to a column, then the value, which comes from the document.
   void Campos(const std::vector<std::pair<std::string, std::string>>& campos, int coluna);
 
   const TBxNFeDANFeESCPOS& danfe_;

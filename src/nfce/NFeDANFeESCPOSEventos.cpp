@@ -1,6 +1,6 @@
 // The sections of the cancellation DANFE and of the numbering-void report.
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/DateFormat.h"
 #include "format/DocumentNumbers.h"
 #include "format/TextShaping.h"
@@ -8,6 +8,7 @@
 #include "nfce/InutNFe.h"
 #include "nfce/NFe.h"
 #include "nfce/NFeDANFeESCPOSBlocos.h"
+#include "posprinter/TextoLiteral.h"
 
 namespace bobinix {
 namespace {
@@ -65,7 +66,7 @@ void BlocosDANFeESCPOS::MotivoEvento(const TEventoNFeItem& evento) {
   Adiciona("</linha_simples>");
   Adiciona("</fn></ce><n>" + (justificativa ? std::string("JUSTIFICATIVA") : ansi("CORREÇÃO")) +
            "</n>");
-  Adiciona("</fn></ae>" + (justificativa ? detalhe.xJust : detalhe.xCorrecao));
+  Adiciona("</fn></ae>" + TextoLiteral(justificativa ? detalhe.xJust : detalhe.xCorrecao));
 }
 
 void BlocosDANFeESCPOS::TituloInutilizacao() {
@@ -91,7 +92,7 @@ void BlocosDANFeESCPOS::Inutilizacao(const TInutNFe& inutilizacao) {
   Adiciona("</linha_simples>");
   if (inutilizacao.xJust.empty()) return;
   Adiciona("</fn></ce><n>JUSTIFICATIVA</n>");
-  Adiciona("</fn></ae>" + inutilizacao.xJust);
+  Adiciona("</fn></ae>" + TextoLiteral(inutilizacao.xJust));
   Adiciona("</linha_simples>");
 }
 

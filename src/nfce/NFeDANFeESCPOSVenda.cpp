@@ -1,7 +1,8 @@
 // The sections of the full and summary DANFE between the emitter and the
 // footer.
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "dfe/LinhaItemRecibo.h"
 #include "format/DocumentNumbers.h"
 #include "format/NumberFormat.h"
 #include "format/Strings.h"
@@ -9,7 +10,7 @@
 #include "nfce/NFe.h"
 #include "nfce/NFeDANFeESCPOS.h"
 #include "nfce/NFeDANFeESCPOSBlocos.h"
-#include "sat/LinhaItemRecibo.h"
+#include "posprinter/TextoLiteral.h"
 
 namespace bobinix {
 namespace {
@@ -28,8 +29,9 @@ struct PartesItem {
 };
 
 PartesItem PartesDoItem(const TBxNFeDANFeESCPOS& danfe, const nfe::TProd& prod) {
-  return {ZerosEsquerda(prod.nItem, 3) + " " + danfe.CodigoExibido(prod.cEAN, prod.cProd) + " ",
-          danfe.QuantidadeFormatada(prod.qCom.toDouble()), trim(prod.uCom),
+  return {ZerosEsquerda(prod.nItem, 3) + " " +
+              TextoLiteral(danfe.CodigoExibido(prod.cEAN, prod.cProd)) + " ",
+          danfe.QuantidadeFormatada(prod.qCom.toDouble()), TextoLiteral(trim(prod.uCom)),
           danfe.ValorUnitarioFormatado(prod.vUnCom), ValorBR(prod.vProd)};
 }
 
@@ -63,7 +65,7 @@ void BlocosDANFeESCPOS::Item(const TNFe& nfe, int indice) {
   const std::string& infAdProd = nfe.Det[static_cast<size_t>(indice)].infAdProd;
   if (danfe_.ExibeInforAdicProduto == TpcnInformacoesDeProduto::infSeparadamente &&
       !Vazio(infAdProd)) {
-    Adiciona("<c>" + infAdProd);
+    Adiciona("<c>" + TextoLiteral(infAdProd));
   }
 }
 
@@ -71,7 +73,7 @@ void BlocosDANFeESCPOS::Item(const TNFe& nfe, int indice) {
 // first line break (the item's additional information) goes below it.
 void BlocosDANFeESCPOS::ItemUmaLinha(const TNFe& nfe, int indice) {
   const PartesItem partes = PartesDoItem(danfe_, nfe.Det[static_cast<size_t>(indice)].Prod);
-  std::string descricao = danfe_.DescricaoItem(nfe, indice);
+  std::string descricao = TextoLiteral(danfe_.DescricaoItem(nfe, indice));
   std::string resto;
   if (const size_t quebra = descricao.find("\r\n"); quebra != std::string::npos) {
     resto = descricao.substr(quebra + 2);
@@ -87,7 +89,7 @@ void BlocosDANFeESCPOS::ItemUmaLinha(const TNFe& nfe, int indice) {
 
 void BlocosDANFeESCPOS::ItemDuasLinhas(const TNFe& nfe, int indice) {
   const PartesItem partes = PartesDoItem(danfe_, nfe.Det[static_cast<size_t>(indice)].Prod);
-  Adiciona("</ae><c>" + partes.inicio + danfe_.DescricaoItem(nfe, indice));
+  Adiciona("</ae><c>" + partes.inicio + TextoLiteral(danfe_.DescricaoItem(nfe, indice)));
   Adiciona("</ae><c>" + ValoresItemDuasLinhas(partes.quantidade, partes.unidade,
                                               partes.valorUnitario, partes.valorItem, W_));
 }
@@ -136,7 +138,7 @@ void BlocosDANFeESCPOS::Pagamentos(const TNFe& nfe) {
   };
   linha("FORMA DE PAGAMENTO | VALOR PAGO R$");
   for (const nfe::TpagCollectionItem& pagamento : nfe.pag) {
-    linha(danfe_.DescricaoPagamento(pagamento) + "|" + ValorBR(pagamento.vPag));
+    linha(TextoLiteral(danfe_.DescricaoPagamento(pagamento)) + "|" + ValorBR(pagamento.vPag));
   }
   const Currency troco = Positivo(nfe.pag.vTroco) ? nfe.pag.vTroco : danfe_.vTrocoPadrao;
   if (Positivo(troco)) linha("Troco R$|" + ValorBR(troco));
@@ -144,28 +146,19 @@ void BlocosDANFeESCPOS::Pagamentos(const TNFe& nfe) {
 
 void BlocosDANFeESCPOS::ChaveAcesso(const TNFe& nfe, const std::string& urlConsulta) {
   Adiciona("</ce><c><n>Consulte pela Chave de Acesso em</n>");
-  Adiciona("</ce><c>" + urlConsulta);
+  Adiciona("</ce><c>" + TextoLiteral(urlConsulta));
   Adiciona("</ce><c>" + FormataChaveAcesso(ApenasDigitos(nfe.infNFe.ID)));
 }
 
 void BlocosDANFeESCPOS::Observacoes(const TNFe& nfe) {
-  if (!Vazio(nfe.InfAdic.infCpl)) Adiciona("<c>" + replaceAll(nfe.InfAdic.infCpl, ";", "\r\n"));
+  if (!Vazio(nfe.InfAdic.infCpl)) {
+    Adiciona("<c>" + replaceAll(TextoLiteral(nfe.InfAdic.infCpl), ";", "\r\n"));
+  }
 }
 
 void BlocosDANFeESCPOS::Tributos(const TNFe& nfe) {
-  if (danfe_.ImprimeTributos == TpcnImprimeTributos::trbNenhum) return;
-  const Currency soma = danfe_.vTribFed + danfe_.vTribEst + danfe_.vTribMun;
-  if (danfe_.ImprimeTributos == TpcnImprimeTributos::trbSeparadamente && Positivo(soma)) {
-    Adiciona("<c>" +
-             QuebraTexto("Tributos Incidentes Lei Federal 12.741/12 - Total R$ " + ValorBR(soma) +
-                             " Federal R$ " + ValorBR(danfe_.vTribFed) + " Estadual R$ " +
-                             ValorBR(danfe_.vTribEst) + " Municipal R$ " + ValorBR(danfe_.vTribMun),
-                         W_));
-  } else if (Positivo(nfe.Total.ICMSTot.vTotTrib)) {
-    Adiciona("<c>" + QuebraTexto("Tributos Totais Incidentes(Lei Federal 12.741/12): R$ " +
-                                     ValorBR(nfe.Total.ICMSTot.vTotTrib),
-                                 W_));
-  }
+  const std::string tributos = danfe_.TextoTributos(nfe);
+  if (!tributos.empty()) Adiciona("<c>" + QuebraTexto(tributos, W_));
 }
 
 }  // namespace bobinix

@@ -2,12 +2,13 @@
 
 // infNFe attributes and the ide group, with its list of referenced documents.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dfe/Colecao.h"
 #include "format/DateTime.h"
 #include "nfce/NFeTipos.h"
-#include "sat/Colecao.h"
 
 namespace bobinix::nfe {
 
@@ -59,6 +60,9 @@ struct TIde {
   int nNF = 0;
   // Older layouts carry dEmi and dSaiEnt (dates alone) in the same fields.
   DateTime dhEmi = 0;
+  // The offset from UTC, in minutes, dhEmi was written with: the QR code
+  // repeats it.
+  std::optional<int> fusoDhEmi;
   DateTime dhSaiEnt = 0;
   DateTime hSaiEnt = 0;
   TpcnTipoNFe tpNF = TpcnTipoNFe::tnEntrada;

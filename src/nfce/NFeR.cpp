@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "format/Convert.h"
 #include "format/Strings.h"
+#include "xml/FieldConversion.h"
 
 namespace bobinix {
 
@@ -37,38 +38,12 @@ TpcnVersaoDF VersaoNFeDe(double versao) {
   return TpcnVersaoDF::ve400;
 }
 
-std::string TNFeR::texto(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctTexto, tag).asString();
-}
-std::string TNFeR::bruto(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctTextoBruto, tag).asString();
-}
-int TNFeR::inteiro(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctInteiro, tag).asInteger();
-}
-Currency TNFeR::decimal(std::string_view tag) const {
-  return Currency::fromDouble(real(tag));
-}
-double TNFeR::real(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctDecimal, tag).asDouble();
-}
-DateTime TNFeR::data(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctData, tag).asDateTime();
-}
-DateTime TNFeR::dataHora(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctDataHora, tag).asDateTime();
-}
-DateTime TNFeR::hora(std::string_view tag) const {
-  return Leitor.LeCampo(TipoCampo::ctHora, tag).asDateTime();
-}
-
 bool TNFeR::grupo(int nivel, std::string_view tag, int ocorrencia) {
   return !Leitor.ExtraiGrupo(nivel, tag, {}, ocorrencia).empty();
 }
 
 void TNFeR::LeNFe() {
   Leitor.SetGrupoArquivo();
-  aspas_ = Leitor.Arquivo().find("versao=\"") != std::string::npos ? '"' : '\'';
   LeAtributos();
   LeIde();
   LeEmit();
@@ -104,43 +79,47 @@ void TNFeR::LeAtributos() {
 void TNFeR::LeIde() {
   if (!grupo(1, "ide")) return;
   TIde& ide = nfe_.Ide;
-  ide.cUF = inteiro("cUF");
-  ide.cNF = inteiro("cNF");
+  ide.cUF = Leitor.LeInteiro("cUF");
+  ide.cNF = Leitor.LeInteiro("cNF");
   // A zero code is kept apart from "not read".
   if (ide.cNF == 0) ide.cNF = -2;
-  ide.natOp = texto("natOp");
-  ide.indPag = codigo("indPag", kCodigosIndicadorPagamento);
-  ide.mod = inteiro("mod");
-  ide.serie = inteiro("serie");
-  ide.nNF = inteiro("nNF");
+  ide.natOp = Leitor.LeTexto("natOp");
+  ide.indPag = Leitor.LeCodigo("indPag", kCodigosIndicadorPagamento);
+  ide.mod = Leitor.LeInteiro("mod");
+  ide.serie = Leitor.LeInteiro("serie");
+  ide.nNF = Leitor.LeInteiro("nNF");
   if (desde(TpcnVersaoDF::ve310)) {
-    ide.dhEmi = dataHora("dhEmi");
-    ide.dhSaiEnt = dataHora("dhSaiEnt");
+    ide.dhEmi = Leitor.LeDataHora("dhEmi");
+    ide.fusoDhEmi = FusoHorarioXML(Leitor.LeTexto("dhEmi"));
+    ide.dhSaiEnt = Leitor.LeDataHora("dhSaiEnt");
   } else {
     // Older layouts carry dates alone; the 3.00 NFC-e pilot already wrote
     // dhEmi, which is read when dEmi is absent.
-    ide.dhEmi = data("dEmi");
-    if (ide.dhEmi == 0) ide.dhEmi = dataHora("dhEmi");
-    ide.dhSaiEnt = data("dSaiEnt");
-    if (ide.dhSaiEnt == 0) ide.dhSaiEnt = dataHora("dhSaiEnt");
-    ide.hSaiEnt = hora("hSaiEnt");
+    ide.dhEmi = Leitor.LeData("dEmi");
+    if (ide.dhEmi == 0) {
+      ide.dhEmi = Leitor.LeDataHora("dhEmi");
+      ide.fusoDhEmi = FusoHorarioXML(Leitor.LeTexto("dhEmi"));
+    }
+    ide.dhSaiEnt = Leitor.LeData("dSaiEnt");
+    if (ide.dhSaiEnt == 0) ide.dhSaiEnt = Leitor.LeDataHora("dhSaiEnt");
+    ide.hSaiEnt = Leitor.LeHora("hSaiEnt");
   }
-  ide.tpNF = codigo("tpNF", kCodigosTipoNFe);
-  if (desde(TpcnVersaoDF::ve310)) ide.idDest = codigo("idDest", kCodigosDestinoOperacao);
-  ide.cMunFG = inteiro("cMunFG");
-  ide.tpImp = codigo("tpImp", kCodigosTipoImpressao);
-  ide.tpEmis = codigo("tpEmis", kCodigosTipoEmissao);
-  ide.cDV = inteiro("cDV");
-  ide.tpAmb = codigo("tpAmb", kCodigosTipoAmbiente);
-  ide.finNFe = codigo("finNFe", kCodigosFinalidadeNFe);
+  ide.tpNF = Leitor.LeCodigo("tpNF", kCodigosTipoNFe);
+  if (desde(TpcnVersaoDF::ve310)) ide.idDest = Leitor.LeCodigo("idDest", kCodigosDestinoOperacao);
+  ide.cMunFG = Leitor.LeInteiro("cMunFG");
+  ide.tpImp = Leitor.LeCodigo("tpImp", kCodigosTipoImpressao);
+  ide.tpEmis = Leitor.LeCodigo("tpEmis", kCodigosTipoEmissao);
+  ide.cDV = Leitor.LeInteiro("cDV");
+  ide.tpAmb = Leitor.LeCodigo("tpAmb", kCodigosTipoAmbiente);
+  ide.finNFe = Leitor.LeCodigo("finNFe", kCodigosFinalidadeNFe);
   if (desde(TpcnVersaoDF::ve310)) {
-    ide.indFinal = codigo("indFinal", kCodigosConsumidorFinal);
-    ide.indPres = codigo("indPres", kCodigosPresencaComprador);
+    ide.indFinal = Leitor.LeCodigo("indFinal", kCodigosConsumidorFinal);
+    ide.indPres = Leitor.LeCodigo("indPres", kCodigosPresencaComprador);
   }
-  ide.procEmi = codigo("procEmi", kCodigosProcessoEmissao);
-  ide.verProc = texto("verProc");
-  ide.dhCont = dataHora("dhCont");
-  ide.xJust = texto("xJust");
+  ide.procEmi = Leitor.LeCodigo("procEmi", kCodigosProcessoEmissao);
+  ide.verProc = Leitor.LeTexto("verProc");
+  ide.dhCont = Leitor.LeDataHora("dhCont");
+  ide.xJust = Leitor.LeTexto("xJust");
   LeNFref();
 }
 
@@ -148,30 +127,30 @@ void TNFeR::LeNFref() {
   nfe_.Ide.NFref.Clear();
   for (int i = 1; grupo(2, "NFref", i); ++i) {
     TNFref& ref = nfe_.Ide.NFref.Add();
-    ref.refNFe = bruto("refNFe");
-    ref.refCTe = bruto("refCTe");
+    ref.refNFe = Leitor.LeTextoBruto("refNFe");
+    ref.refCTe = Leitor.LeTextoBruto("refCTe");
     if (grupo(3, "refNF")) {
-      ref.RefNF.cUF = inteiro("cUF");
-      ref.RefNF.AAMM = bruto("AAMM");
-      ref.RefNF.CNPJ = bruto("CNPJ");
-      ref.RefNF.mod = inteiro("mod");
+      ref.RefNF.cUF = Leitor.LeInteiro("cUF");
+      ref.RefNF.AAMM = Leitor.LeTextoBruto("AAMM");
+      ref.RefNF.CNPJ = Leitor.LeTextoBruto("CNPJ");
+      ref.RefNF.mod = Leitor.LeInteiro("mod");
       if (ref.RefNF.mod == 0) ref.RefNF.mod = 55;
-      ref.RefNF.serie = inteiro("serie");
-      ref.RefNF.nNF = inteiro("nNF");
+      ref.RefNF.serie = Leitor.LeInteiro("serie");
+      ref.RefNF.nNF = Leitor.LeInteiro("nNF");
     }
     if (grupo(3, "refNFP")) {
-      ref.RefNFP.cUF = inteiro("cUF");
-      ref.RefNFP.AAMM = bruto("AAMM");
+      ref.RefNFP.cUF = Leitor.LeInteiro("cUF");
+      ref.RefNFP.AAMM = Leitor.LeTextoBruto("AAMM");
       ref.RefNFP.CNPJCPF = Leitor.LeCNPJouCPF();
-      ref.RefNFP.IE = bruto("IE");
-      ref.RefNFP.mod = texto("mod");
-      ref.RefNFP.serie = inteiro("serie");
-      ref.RefNFP.nNF = inteiro("nNF");
+      ref.RefNFP.IE = Leitor.LeTextoBruto("IE");
+      ref.RefNFP.mod = Leitor.LeTexto("mod");
+      ref.RefNFP.serie = Leitor.LeInteiro("serie");
+      ref.RefNFP.nNF = Leitor.LeInteiro("nNF");
     }
     if (grupo(3, "refECF")) {
-      ref.RefECF.mod = texto("mod");
-      ref.RefECF.nECF = inteiro("nECF");
-      ref.RefECF.nCOO = inteiro("nCOO");
+      ref.RefECF.mod = Leitor.LeTexto("mod");
+      ref.RefECF.nECF = Leitor.LeInteiro("nECF");
+      ref.RefECF.nCOO = Leitor.LeInteiro("nCOO");
     }
   }
 }
@@ -180,28 +159,28 @@ void TNFeR::LeEmit() {
   if (!grupo(1, "emit")) return;
   TEmit& emit = nfe_.Emit;
   emit.CNPJCPF = Leitor.LeCNPJouCPF();
-  emit.xNome = texto("xNome");
-  emit.xFant = texto("xFant");
-  emit.IE = texto("IE");
-  emit.IEST = texto("IEST");
-  emit.IM = texto("IM");
-  emit.CNAE = texto("CNAE");
-  emit.CRT = codigo("CRT", kCodigosCRT);
+  emit.xNome = Leitor.LeTexto("xNome");
+  emit.xFant = Leitor.LeTexto("xFant");
+  emit.IE = Leitor.LeTexto("IE");
+  emit.IEST = Leitor.LeTexto("IEST");
+  emit.IM = Leitor.LeTexto("IM");
+  emit.CNAE = Leitor.LeTexto("CNAE");
+  emit.CRT = Leitor.LeCodigo("CRT", kCodigosCRT);
   if (grupo(2, "enderEmit")) LeEnderecoNoBrasil(emit.EnderEmit);
 }
 
 void TNFeR::LeEndereco(TEndereco& endereco) {
-  endereco.xLgr = texto("xLgr");
-  endereco.nro = texto("nro");
-  endereco.xCpl = texto("xCpl");
-  endereco.xBairro = texto("xBairro");
-  endereco.cMun = inteiro("cMun");
-  endereco.xMun = texto("xMun");
-  endereco.UF = texto("UF");
-  endereco.CEP = inteiro("CEP");
-  endereco.cPais = inteiro("cPais");
-  endereco.xPais = texto("xPais");
-  endereco.fone = texto("fone");
+  endereco.xLgr = Leitor.LeTexto("xLgr");
+  endereco.nro = Leitor.LeTexto("nro");
+  endereco.xCpl = Leitor.LeTexto("xCpl");
+  endereco.xBairro = Leitor.LeTexto("xBairro");
+  endereco.cMun = Leitor.LeInteiro("cMun");
+  endereco.xMun = Leitor.LeTexto("xMun");
+  endereco.UF = Leitor.LeTexto("UF");
+  endereco.CEP = Leitor.LeInteiro("CEP");
+  endereco.cPais = Leitor.LeInteiro("cPais");
+  endereco.xPais = Leitor.LeTexto("xPais");
+  endereco.fone = Leitor.LeTexto("fone");
 }
 
 // The emitter's and consumer's addresses are in Brazil unless they say not.
@@ -214,17 +193,17 @@ void TNFeR::LeEnderecoNoBrasil(TEndereco& endereco) {
 void TNFeR::LeAvulsa() {
   if (!grupo(1, "avulsa")) return;
   TAvulsa& avulsa = nfe_.Avulsa;
-  avulsa.CNPJ = texto("CNPJ");
-  avulsa.xOrgao = texto("xOrgao");
-  avulsa.matr = texto("matr");
-  avulsa.xAgente = texto("xAgente");
-  avulsa.fone = texto("fone");
-  avulsa.UF = texto("UF");
-  avulsa.nDAR = texto("nDAR");
-  avulsa.dEmi = data("dEmi");
-  avulsa.vDAR = decimal("vDAR");
-  avulsa.repEmi = texto("repEmi");
-  avulsa.dPag = data("dPag");
+  avulsa.CNPJ = Leitor.LeTexto("CNPJ");
+  avulsa.xOrgao = Leitor.LeTexto("xOrgao");
+  avulsa.matr = Leitor.LeTexto("matr");
+  avulsa.xAgente = Leitor.LeTexto("xAgente");
+  avulsa.fone = Leitor.LeTexto("fone");
+  avulsa.UF = Leitor.LeTexto("UF");
+  avulsa.nDAR = Leitor.LeTexto("nDAR");
+  avulsa.dEmi = Leitor.LeData("dEmi");
+  avulsa.vDAR = Leitor.LeDecimal("vDAR");
+  avulsa.repEmi = Leitor.LeTexto("repEmi");
+  avulsa.dPag = Leitor.LeData("dPag");
 }
 
 void TNFeR::LeDest() {
@@ -234,23 +213,24 @@ void TNFeR::LeDest() {
     return;
   }
   dest.CNPJCPF = Leitor.LeCNPJouCPF();
-  if (desde(TpcnVersaoDF::ve310)) dest.idEstrangeiro = texto("idEstrangeiro");
-  dest.xNome = texto("xNome");
-  if (desde(TpcnVersaoDF::ve310)) dest.indIEDest = codigo("indIEDest", kCodigosIndicadorIEDest);
-  dest.IE = texto("IE");
-  dest.ISUF = texto("ISUF");
-  dest.IM = texto("IM");
-  dest.email = texto("email");
+  if (desde(TpcnVersaoDF::ve310)) dest.idEstrangeiro = Leitor.LeTexto("idEstrangeiro");
+  dest.xNome = Leitor.LeTexto("xNome");
+  if (desde(TpcnVersaoDF::ve310))
+    dest.indIEDest = Leitor.LeCodigo("indIEDest", kCodigosIndicadorIEDest);
+  dest.IE = Leitor.LeTexto("IE");
+  dest.ISUF = Leitor.LeTexto("ISUF");
+  dest.IM = Leitor.LeTexto("IM");
+  dest.email = Leitor.LeTexto("email");
   if (grupo(2, "enderDest")) LeEnderecoNoBrasil(dest.EnderDest);
 }
 
 void TNFeR::LeLocal(std::string_view tag, TLocal& local) {
   if (!grupo(1, tag)) return;
   local.CNPJCPF = Leitor.LeCNPJouCPF();
-  local.xNome = texto("xNome");
+  local.xNome = Leitor.LeTexto("xNome");
   LeEndereco(local);
-  local.email = texto("email");
-  local.IE = texto("IE");
+  local.email = Leitor.LeTexto("email");
+  local.IE = Leitor.LeTexto("IE");
 }
 
 void TNFeR::LeAutXML() {
@@ -260,23 +240,24 @@ void TNFeR::LeAutXML() {
 
 void TNFeR::LeInfNFeSupl() {
   if (!grupo(1, "infNFeSupl")) return;
-  nfe_.infNFeSupl.qrCode = removePrimeira(removePrimeira(texto("qrCode"), "<![CDATA["), "]]>");
-  nfe_.infNFeSupl.urlChave = texto("urlChave");
+  nfe_.infNFeSupl.qrCode =
+      removePrimeira(removePrimeira(Leitor.LeTexto("qrCode"), "<![CDATA["), "]]>");
+  nfe_.infNFeSupl.urlChave = Leitor.LeTexto("urlChave");
 }
 
 void TNFeR::LeProtNFe() {
   if (!grupo(1, "protNFe")) return;
   TProcNFe& prot = nfe_.procNFe;
-  prot.tpAmb = codigo("tpAmb", kCodigosTipoAmbiente);
-  prot.verAplic = texto("verAplic");
-  prot.chNFe = texto("chNFe");
-  prot.dhRecbto = dataHora("dhRecbto");
-  prot.nProt = texto("nProt");
-  prot.digVal = texto("digVal");
-  prot.cStat = inteiro("cStat");
-  prot.xMotivo = texto("xMotivo");
-  prot.cMsg = inteiro("cMsg");
-  prot.xMsg = texto("xMsg");
+  prot.tpAmb = Leitor.LeCodigo("tpAmb", kCodigosTipoAmbiente);
+  prot.verAplic = Leitor.LeTexto("verAplic");
+  prot.chNFe = Leitor.LeTexto("chNFe");
+  prot.dhRecbto = Leitor.LeDataHora("dhRecbto");
+  prot.nProt = Leitor.LeTexto("nProt");
+  prot.digVal = Leitor.LeTexto("digVal");
+  prot.cStat = Leitor.LeInteiro("cStat");
+  prot.xMotivo = Leitor.LeTexto("xMotivo");
+  prot.cMsg = Leitor.LeInteiro("cMsg");
+  prot.xMsg = Leitor.LeTexto("xMsg");
 }
 
 }  // namespace bobinix

@@ -3,14 +3,10 @@
 // TNFeR: fills a TNFe from the XML text placed in its Leitor.Arquivo, group
 // by group with the tag reader. Coded fields go through their code lists.
 
-#include <array>
-#include <string>
 #include <string_view>
 
-#include "format/Currency.h"
 #include "nfce/NFe.h"
-#include "sat/Codigos.h"
-#include "sat/Leitor.h"
+#include "xml/Leitor.h"
 
 namespace bobinix {
 
@@ -29,20 +25,6 @@ class TNFeR {
   void LeNFe();
 
  private:
-  // Field readers on the current group.
-  std::string texto(std::string_view tag) const;
-  std::string bruto(std::string_view tag) const;
-  int inteiro(std::string_view tag) const;
-  Currency decimal(std::string_view tag) const;
-  double real(std::string_view tag) const;
-  DateTime data(std::string_view tag) const;
-  DateTime dataHora(std::string_view tag) const;
-  DateTime hora(std::string_view tag) const;
-  template <class E, size_t N>
-  E codigo(std::string_view tag, const std::array<CodigoEnum<E>, N>& lista) const {
-    bool ok = false;
-    return TextoParaEnum<E>(ok, texto(tag), lista);
-  }
   // Cuts out a group and says whether it is there.
   bool grupo(int nivel, std::string_view tag, int ocorrencia = 1);
   bool desde(TpcnVersaoDF versao) const { return versao_ >= versao; }
@@ -95,7 +77,6 @@ class TNFeR {
 
   TNFe& nfe_;
   TpcnVersaoDF versao_ = TpcnVersaoDF::ve400;
-  char aspas_ = '"';
 };
 
 }  // namespace bobinix

@@ -5,32 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "base/ScopeGuard.h"
+#include "dfe/PecasDosItens.h"
 #include "format/Strings.h"
 #include "nfce/NFeR.h"
+#include "xml/TagSearch.h"
 
 namespace bobinix {
 
 using namespace nfe;
 namespace {
 
-constexpr std::string_view kInicioItem = "<det nItem=";
-constexpr std::string_view kFimItem = "</det>";
-
 // From the first item up to the total group.
 std::string_view trechoDosItens(std::string_view arquivo) {
-  const size_t inicio = findText(arquivo, kInicioItem);
+  const size_t inicio = findElement(arquivo, "det");
   if (inicio == std::string_view::npos) return {};
   const size_t fim = findText(arquivo, "<total", inicio);
   return arquivo.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
-}
-
-// The number between the quotes after nItem=, or empty text.
-std::string numeroDoItem(std::string_view peca, char aspas) {
-  const size_t abre = peca.find(aspas, kInicioItem.size());
-  if (abre == std::string_view::npos) return {};
-  const size_t fecha = peca.find(aspas, abre + 1);
-  if (fecha == std::string_view::npos) return {};
-  return std::string(peca.substr(abre + 1, fecha - abre - 1));
 }
 
 }  // namespace
@@ -52,22 +43,13 @@ void TNFeR::LeItens() {
 }
 
 void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
-  const LiberacaoDoArquivo liberacao(Leitor);
-  const std::string_view itens = std::string_view(Leitor.Arquivo()).substr(inicio, tamanho);
-  // Each piece runs from the next "<det nItem=" through the next "</det>"
-  // and is read within the items' text, never copied.
-  size_t de = 0;
-  for (;;) {
-    const size_t abre = findText(itens, kInicioItem, de);
-    if (abre == std::string_view::npos) break;
-    const size_t fecha = findText(itens, kFimItem, abre);
-    if (fecha == std::string_view::npos) break;
-    const std::string_view peca = itens.substr(abre, fecha + kFimItem.size() - abre);
-    de = fecha + kFimItem.size();
-
-    Leitor.LimitaArquivo(inicio + abre, peca.size());
-    const std::string aspas(1, aspas_);
-    Leitor.ExtraiGrupo(1, "det nItem=" + aspas + numeroDoItem(peca, aspas_) + aspas, "det");
+  const ScopeExit liberaArquivo([this] { Leitor.LiberaArquivo(); });
+  const std::string_view arquivo = Leitor.Arquivo();
+  // Each piece is read within the items' text, never copied.
+  for (const std::string_view peca : PecasDosItens(arquivo.substr(inicio, tamanho))) {
+    Leitor.LimitaArquivo(static_cast<size_t>(peca.data() - arquivo.data()), peca.size());
+    // A det that never closes is refused here, not printed as an empty item.
+    grupo(1, "det");
     TDetCollectionItem& item = nfe_.Det.Add();
     item.Prod.nItem = nfe_.Det.Count();
     LeItem(item);
@@ -75,48 +57,48 @@ void TNFeR::LeItensDoTrecho(size_t inicio, size_t tamanho) {
 }
 
 void TNFeR::LeItem(TDetCollectionItem& item) {
-  item.infAdProd = texto("infAdProd");
+  item.infAdProd = Leitor.LeTexto("infAdProd");
   if (grupo(2, "prod")) LeProd(item.Prod);
   if (grupo(2, "imposto")) LeImposto(item.Imposto);
   if (grupo(2, "impostoDevol")) {
-    item.pDevol = decimal("pDevol");
-    item.vIPIDevol = decimal("vIPIDevol");
+    item.pDevol = Leitor.LeDecimal("pDevol");
+    item.vIPIDevol = Leitor.LeDecimal("vIPIDevol");
   }
 }
 
 void TNFeR::LeProd(TProd& prod) {
-  prod.cProd = texto("cProd");
-  prod.cEAN = texto("cEAN");
-  prod.xProd = texto("xProd");
-  prod.NCM = texto("NCM");
-  prod.CEST = texto("CEST");
+  prod.cProd = Leitor.LeTexto("cProd");
+  prod.cEAN = Leitor.LeTexto("cEAN");
+  prod.xProd = Leitor.LeTexto("xProd");
+  prod.NCM = Leitor.LeTexto("NCM");
+  prod.CEST = Leitor.LeTexto("CEST");
   if (desde(TpcnVersaoDF::ve400)) {
-    prod.indEscala = texto("indEscala");
-    prod.CNPJFab = texto("CNPJFab");
-    prod.cBenef = texto("cBenef");
+    prod.indEscala = Leitor.LeTexto("indEscala");
+    prod.CNPJFab = Leitor.LeTexto("CNPJFab");
+    prod.cBenef = Leitor.LeTexto("cBenef");
   }
-  prod.EXTIPI = texto("EXTIPI");
-  prod.CFOP = bruto("CFOP");
-  prod.uCom = texto("uCom");
-  prod.qCom = decimal("qCom");
-  prod.vUnCom = real("vUnCom");
-  prod.vProd = decimal("vProd");
-  prod.cEANTrib = texto("cEANTrib");
-  prod.uTrib = texto("uTrib");
-  prod.qTrib = decimal("qTrib");
-  prod.vUnTrib = real("vUnTrib");
-  prod.vFrete = decimal("vFrete");
-  prod.vSeg = decimal("vSeg");
-  prod.vDesc = decimal("vDesc");
-  prod.vOutro = decimal("vOutro");
-  prod.indTot = codigo("indTot", kCodigosIndicadorTotal);
-  prod.xPed = texto("xPed");
-  prod.nItemPed = texto("nItemPed");
-  prod.nRECOPI = texto("nRECOPI");
-  prod.nFCI = texto("nFCI");
+  prod.EXTIPI = Leitor.LeTexto("EXTIPI");
+  prod.CFOP = Leitor.LeTextoBruto("CFOP");
+  prod.uCom = Leitor.LeTexto("uCom");
+  prod.qCom = Leitor.LeDecimal("qCom");
+  prod.vUnCom = Leitor.LeReal("vUnCom");
+  prod.vProd = Leitor.LeDecimal("vProd");
+  prod.cEANTrib = Leitor.LeTexto("cEANTrib");
+  prod.uTrib = Leitor.LeTexto("uTrib");
+  prod.qTrib = Leitor.LeDecimal("qTrib");
+  prod.vUnTrib = Leitor.LeReal("vUnTrib");
+  prod.vFrete = Leitor.LeDecimal("vFrete");
+  prod.vSeg = Leitor.LeDecimal("vSeg");
+  prod.vDesc = Leitor.LeDecimal("vDesc");
+  prod.vOutro = Leitor.LeDecimal("vOutro");
+  prod.indTot = Leitor.LeCodigo("indTot", kCodigosIndicadorTotal);
+  prod.xPed = Leitor.LeTexto("xPed");
+  prod.nItemPed = Leitor.LeTexto("nItemPed");
+  prod.nRECOPI = Leitor.LeTexto("nRECOPI");
+  prod.nFCI = Leitor.LeTexto("nFCI");
 
   prod.NVE.clear();
-  for (int i = 1; grupo(3, "NVE", i); ++i) prod.NVE.push_back(texto("NVE"));
+  for (int i = 1; grupo(3, "NVE", i); ++i) prod.NVE.push_back(Leitor.LeTexto("NVE"));
   LeDI(prod);
   LeDetExport(prod);
   LeRastro(prod);
@@ -130,24 +112,24 @@ void TNFeR::LeDI(TProd& prod) {
   prod.DI.Clear();
   for (int i = 1; grupo(3, "DI", i); ++i) {
     TDI& di = prod.DI.Add();
-    di.nDI = texto("nDI");
-    di.dDI = data("dDI");
-    di.xLocDesemb = texto("xLocDesemb");
-    di.UFDesemb = texto("UFDesemb");
-    di.dDesemb = data("dDesemb");
-    di.tpViaTransp = inteiro("tpViaTransp");
-    di.vAFRMM = decimal("vAFRMM");
-    di.tpIntermedio = inteiro("tpIntermedio");
-    di.CNPJ = texto("CNPJ");
-    di.UFTerceiro = texto("UFTerceiro");
-    di.cExportador = texto("cExportador");
+    di.nDI = Leitor.LeTexto("nDI");
+    di.dDI = Leitor.LeData("dDI");
+    di.xLocDesemb = Leitor.LeTexto("xLocDesemb");
+    di.UFDesemb = Leitor.LeTexto("UFDesemb");
+    di.dDesemb = Leitor.LeData("dDesemb");
+    di.tpViaTransp = Leitor.LeInteiro("tpViaTransp");
+    di.vAFRMM = Leitor.LeDecimal("vAFRMM");
+    di.tpIntermedio = Leitor.LeInteiro("tpIntermedio");
+    di.CNPJ = Leitor.LeTexto("CNPJ");
+    di.UFTerceiro = Leitor.LeTexto("UFTerceiro");
+    di.cExportador = Leitor.LeTexto("cExportador");
     for (int j = 1; grupo(4, "adi", j); ++j) {
       TAdi& adi = di.adi.Add();
-      adi.nAdicao = inteiro("nAdicao");
-      adi.nSeqAdic = inteiro("nSeqAdic");
-      adi.cFabricante = texto("cFabricante");
-      adi.vDescDI = decimal("vDescDI");
-      adi.nDraw = texto("nDraw");
+      adi.nAdicao = Leitor.LeInteiro("nAdicao");
+      adi.nSeqAdic = Leitor.LeInteiro("nSeqAdic");
+      adi.cFabricante = Leitor.LeTexto("cFabricante");
+      adi.vDescDI = Leitor.LeDecimal("vDescDI");
+      adi.nDraw = Leitor.LeTexto("nDraw");
     }
   }
 }
@@ -156,11 +138,11 @@ void TNFeR::LeDetExport(TProd& prod) {
   prod.detExport.Clear();
   for (int i = 1; grupo(3, "detExport", i); ++i) {
     TDetExport& exporta = prod.detExport.Add();
-    exporta.nDraw = texto("nDraw");
+    exporta.nDraw = Leitor.LeTexto("nDraw");
     if (grupo(4, "exportInd")) {
-      exporta.exportInd.nRE = texto("nRE");
-      exporta.exportInd.chNFe = texto("chNFe");
-      exporta.exportInd.qExport = decimal("qExport");
+      exporta.exportInd.nRE = Leitor.LeTexto("nRE");
+      exporta.exportInd.chNFe = Leitor.LeTexto("chNFe");
+      exporta.exportInd.qExport = Leitor.LeDecimal("qExport");
     }
   }
 }
@@ -169,98 +151,98 @@ void TNFeR::LeRastro(TProd& prod) {
   prod.rastro.Clear();
   for (int i = 1; grupo(3, "rastro", i); ++i) {
     TRastro& rastro = prod.rastro.Add();
-    rastro.nLote = texto("nLote");
-    rastro.qLote = decimal("qLote");
-    rastro.dFab = data("dFab");
-    rastro.dVal = data("dVal");
-    rastro.cAgreg = texto("cAgreg");
+    rastro.nLote = Leitor.LeTexto("nLote");
+    rastro.qLote = Leitor.LeDecimal("qLote");
+    rastro.dFab = Leitor.LeData("dFab");
+    rastro.dVal = Leitor.LeData("dVal");
+    rastro.cAgreg = Leitor.LeTexto("cAgreg");
   }
 }
 
 void TNFeR::LeVeicProd(TVeicProd& veic) {
-  veic.tpOp = texto("tpOp");
-  veic.chassi = texto("chassi");
-  veic.cCor = texto("cCor");
-  veic.xCor = texto("xCor");
-  veic.pot = texto("pot");
-  veic.cilin = texto("cilin");
-  veic.pesoL = texto("pesoL");
-  veic.pesoB = texto("pesoB");
-  veic.nSerie = texto("nSerie");
-  veic.tpComb = texto("tpComb");
-  veic.nMotor = texto("nMotor");
-  veic.CMT = texto("CMT");
-  veic.dist = texto("dist");
-  veic.anoMod = inteiro("anoMod");
-  veic.anoFab = inteiro("anoFab");
-  veic.tpPint = texto("tpPint");
-  veic.tpVeic = inteiro("tpVeic");
-  veic.espVeic = inteiro("espVeic");
-  veic.VIN = texto("VIN");
-  veic.condVeic = texto("condVeic");
-  veic.cMod = texto("cMod");
-  veic.cCorDENATRAN = texto("cCorDENATRAN");
-  veic.lota = inteiro("lota");
-  veic.tpRest = inteiro("tpRest");
+  veic.tpOp = Leitor.LeTexto("tpOp");
+  veic.chassi = Leitor.LeTexto("chassi");
+  veic.cCor = Leitor.LeTexto("cCor");
+  veic.xCor = Leitor.LeTexto("xCor");
+  veic.pot = Leitor.LeTexto("pot");
+  veic.cilin = Leitor.LeTexto("cilin");
+  veic.pesoL = Leitor.LeTexto("pesoL");
+  veic.pesoB = Leitor.LeTexto("pesoB");
+  veic.nSerie = Leitor.LeTexto("nSerie");
+  veic.tpComb = Leitor.LeTexto("tpComb");
+  veic.nMotor = Leitor.LeTexto("nMotor");
+  veic.CMT = Leitor.LeTexto("CMT");
+  veic.dist = Leitor.LeTexto("dist");
+  veic.anoMod = Leitor.LeInteiro("anoMod");
+  veic.anoFab = Leitor.LeInteiro("anoFab");
+  veic.tpPint = Leitor.LeTexto("tpPint");
+  veic.tpVeic = Leitor.LeInteiro("tpVeic");
+  veic.espVeic = Leitor.LeInteiro("espVeic");
+  veic.VIN = Leitor.LeTexto("VIN");
+  veic.condVeic = Leitor.LeTexto("condVeic");
+  veic.cMod = Leitor.LeTexto("cMod");
+  veic.cCorDENATRAN = Leitor.LeTexto("cCorDENATRAN");
+  veic.lota = Leitor.LeInteiro("lota");
+  veic.tpRest = Leitor.LeInteiro("tpRest");
 }
 
 void TNFeR::LeMed(TMed& med) {
-  med.cProdANVISA = texto("cProdANVISA");
-  med.xMotivoIsencao = texto("xMotivoIsencao");
-  med.nLote = texto("nLote");
-  med.qLote = decimal("qLote");
-  med.dFab = data("dFab");
-  med.dVal = data("dVal");
-  med.vPMC = decimal("vPMC");
+  med.cProdANVISA = Leitor.LeTexto("cProdANVISA");
+  med.xMotivoIsencao = Leitor.LeTexto("xMotivoIsencao");
+  med.nLote = Leitor.LeTexto("nLote");
+  med.qLote = Leitor.LeDecimal("qLote");
+  med.dFab = Leitor.LeData("dFab");
+  med.dVal = Leitor.LeData("dVal");
+  med.vPMC = Leitor.LeDecimal("vPMC");
 }
 
 void TNFeR::LeArma(TProd& prod) {
   prod.arma.Clear();
   for (int i = 1; grupo(3, "arma", i); ++i) {
     TArma& arma = prod.arma.Add();
-    arma.tpArma = inteiro("tpArma");
-    arma.nSerie = texto("nSerie");
-    arma.nCano = texto("nCano");
-    arma.descr = texto("descr");
+    arma.tpArma = Leitor.LeInteiro("tpArma");
+    arma.nSerie = Leitor.LeTexto("nSerie");
+    arma.nCano = Leitor.LeTexto("nCano");
+    arma.descr = Leitor.LeTexto("descr");
   }
 }
 
 void TNFeR::LeComb(TComb& comb) {
-  comb.cProdANP = texto("cProdANP");
-  comb.descANP = texto("descANP");
-  comb.pGLP = decimal("pGLP");
-  comb.pGNn = decimal("pGNn");
-  comb.pGNi = decimal("pGNi");
-  comb.vPart = decimal("vPart");
-  comb.CODIF = bruto("CODIF");
-  comb.qTemp = decimal("qTemp");
-  comb.UFcons = texto("UFcons");
+  comb.cProdANP = Leitor.LeTexto("cProdANP");
+  comb.descANP = Leitor.LeTexto("descANP");
+  comb.pGLP = Leitor.LeDecimal("pGLP");
+  comb.pGNn = Leitor.LeDecimal("pGNn");
+  comb.pGNi = Leitor.LeDecimal("pGNi");
+  comb.vPart = Leitor.LeDecimal("vPart");
+  comb.CODIF = Leitor.LeTextoBruto("CODIF");
+  comb.qTemp = Leitor.LeDecimal("qTemp");
+  comb.UFcons = Leitor.LeTexto("UFcons");
   if (grupo(4, "CIDE")) {
-    comb.CIDE.qBCProd = decimal("qBCProd");
-    comb.CIDE.vAliqProd = decimal("vAliqProd");
-    comb.CIDE.vCIDE = decimal("vCIDE");
+    comb.CIDE.qBCProd = Leitor.LeDecimal("qBCProd");
+    comb.CIDE.vAliqProd = Leitor.LeDecimal("vAliqProd");
+    comb.CIDE.vCIDE = Leitor.LeDecimal("vCIDE");
   }
   if (grupo(4, "encerrante")) {
-    comb.encerrante.nBico = inteiro("nBico");
-    comb.encerrante.nBomba = inteiro("nBomba");
-    comb.encerrante.nTanque = inteiro("nTanque");
-    comb.encerrante.vEncIni = decimal("vEncIni");
-    comb.encerrante.vEncFin = decimal("vEncFin");
+    comb.encerrante.nBico = Leitor.LeInteiro("nBico");
+    comb.encerrante.nBomba = Leitor.LeInteiro("nBomba");
+    comb.encerrante.nTanque = Leitor.LeInteiro("nTanque");
+    comb.encerrante.vEncIni = Leitor.LeDecimal("vEncIni");
+    comb.encerrante.vEncFin = Leitor.LeDecimal("vEncFin");
   }
   if (grupo(4, "ICMSComb")) {
-    comb.ICMSComb.vBCICMS = decimal("vBCICMS");
-    comb.ICMSComb.vICMS = decimal("vICMS");
-    comb.ICMSComb.vBCICMSST = decimal("vBCICMSST");
-    comb.ICMSComb.vICMSST = decimal("vICMSST");
+    comb.ICMSComb.vBCICMS = Leitor.LeDecimal("vBCICMS");
+    comb.ICMSComb.vICMS = Leitor.LeDecimal("vICMS");
+    comb.ICMSComb.vBCICMSST = Leitor.LeDecimal("vBCICMSST");
+    comb.ICMSComb.vICMSST = Leitor.LeDecimal("vICMSST");
   }
   if (grupo(4, "ICMSInter")) {
-    comb.ICMSInter.vBCICMSSTDest = decimal("vBCICMSSTDest");
-    comb.ICMSInter.vICMSSTDest = decimal("vICMSSTDest");
+    comb.ICMSInter.vBCICMSSTDest = Leitor.LeDecimal("vBCICMSSTDest");
+    comb.ICMSInter.vICMSSTDest = Leitor.LeDecimal("vICMSSTDest");
   }
   if (grupo(4, "ICMSCons")) {
-    comb.ICMSCons.vBCICMSSTCons = decimal("vBCICMSSTCons");
-    comb.ICMSCons.vICMSSTCons = decimal("vICMSSTCons");
-    comb.ICMSCons.UFcons = texto("UFcons");
+    comb.ICMSCons.vBCICMSSTCons = Leitor.LeDecimal("vBCICMSSTCons");
+    comb.ICMSCons.vICMSSTCons = Leitor.LeDecimal("vICMSSTCons");
+    comb.ICMSCons.UFcons = Leitor.LeTexto("UFcons");
   }
 }
 

@@ -12,83 +12,83 @@ void TNFeR::LeTotal() {
   if (!grupo(1, "total")) return;
   if (grupo(2, "ICMSTot")) {
     TICMSTot& t = nfe_.Total.ICMSTot;
-    t.vBC = decimal("vBC");
-    t.vICMS = decimal("vICMS");
-    t.vICMSDeson = decimal("vICMSDeson");
-    t.vFCPUFDest = decimal("vFCPUFDest");
-    t.vICMSUFDest = decimal("vICMSUFDest");
-    t.vICMSUFRemet = decimal("vICMSUFRemet");
-    t.vFCP = decimal("vFCP");
-    t.vBCST = decimal("vBCST");
-    t.vST = decimal("vST");
-    t.vFCPST = decimal("vFCPST");
-    t.vFCPSTRet = decimal("vFCPSTRet");
-    t.vProd = decimal("vProd");
-    t.vFrete = decimal("vFrete");
-    t.vSeg = decimal("vSeg");
-    t.vDesc = decimal("vDesc");
-    t.vII = decimal("vII");
-    t.vIPI = decimal("vIPI");
-    t.vIPIDevol = decimal("vIPIDevol");
-    t.vPIS = decimal("vPIS");
-    t.vCOFINS = decimal("vCOFINS");
-    t.vOutro = decimal("vOutro");
-    t.vNF = decimal("vNF");
-    t.vTotTrib = decimal("vTotTrib");
+    t.vBC = Leitor.LeDecimal("vBC");
+    t.vICMS = Leitor.LeDecimal("vICMS");
+    t.vICMSDeson = Leitor.LeDecimal("vICMSDeson");
+    t.vFCPUFDest = Leitor.LeDecimal("vFCPUFDest");
+    t.vICMSUFDest = Leitor.LeDecimal("vICMSUFDest");
+    t.vICMSUFRemet = Leitor.LeDecimal("vICMSUFRemet");
+    t.vFCP = Leitor.LeDecimal("vFCP");
+    t.vBCST = Leitor.LeDecimal("vBCST");
+    t.vST = Leitor.LeDecimal("vST");
+    t.vFCPST = Leitor.LeDecimal("vFCPST");
+    t.vFCPSTRet = Leitor.LeDecimal("vFCPSTRet");
+    t.vProd = Leitor.LeDecimal("vProd");
+    t.vFrete = Leitor.LeDecimal("vFrete");
+    t.vSeg = Leitor.LeDecimal("vSeg");
+    t.vDesc = Leitor.LeDecimal("vDesc");
+    t.vII = Leitor.LeDecimal("vII");
+    t.vIPI = Leitor.LeDecimal("vIPI");
+    t.vIPIDevol = Leitor.LeDecimal("vIPIDevol");
+    t.vPIS = Leitor.LeDecimal("vPIS");
+    t.vCOFINS = Leitor.LeDecimal("vCOFINS");
+    t.vOutro = Leitor.LeDecimal("vOutro");
+    t.vNF = Leitor.LeDecimal("vNF");
+    t.vTotTrib = Leitor.LeDecimal("vTotTrib");
   }
   if (grupo(2, "ISSQNtot")) {
     TISSQNtot& t = nfe_.Total.ISSQNtot;
-    t.vServ = decimal("vServ");
-    t.vBC = decimal("vBC");
-    t.vISS = decimal("vISS");
-    t.vPIS = decimal("vPIS");
-    t.vCOFINS = decimal("vCOFINS");
-    t.dCompet = data("dCompet");
-    t.vDeducao = decimal("vDeducao");
-    t.vOutro = decimal("vOutro");
-    t.vDescIncond = decimal("vDescIncond");
-    t.vDescCond = decimal("vDescCond");
-    t.vISSRet = decimal("vISSRet");
-    t.cRegTrib = inteiro("cRegTrib");
+    t.vServ = Leitor.LeDecimal("vServ");
+    t.vBC = Leitor.LeDecimal("vBC");
+    t.vISS = Leitor.LeDecimal("vISS");
+    t.vPIS = Leitor.LeDecimal("vPIS");
+    t.vCOFINS = Leitor.LeDecimal("vCOFINS");
+    t.dCompet = Leitor.LeData("dCompet");
+    t.vDeducao = Leitor.LeDecimal("vDeducao");
+    t.vOutro = Leitor.LeDecimal("vOutro");
+    t.vDescIncond = Leitor.LeDecimal("vDescIncond");
+    t.vDescCond = Leitor.LeDecimal("vDescCond");
+    t.vISSRet = Leitor.LeDecimal("vISSRet");
+    t.cRegTrib = Leitor.LeInteiro("cRegTrib");
   }
   if (grupo(2, "retTrib")) {
     TRetTrib& t = nfe_.Total.retTrib;
-    t.vRetPIS = decimal("vRetPIS");
-    t.vRetCOFINS = decimal("vRetCOFINS");
-    t.vRetCSLL = decimal("vRetCSLL");
-    t.vBCIRRF = decimal("vBCIRRF");
-    t.vIRRF = decimal("vIRRF");
-    t.vBCRetPrev = decimal("vBCRetPrev");
-    t.vRetPrev = decimal("vRetPrev");
+    t.vRetPIS = Leitor.LeDecimal("vRetPIS");
+    t.vRetCOFINS = Leitor.LeDecimal("vRetCOFINS");
+    t.vRetCSLL = Leitor.LeDecimal("vRetCSLL");
+    t.vBCIRRF = Leitor.LeDecimal("vBCIRRF");
+    t.vIRRF = Leitor.LeDecimal("vIRRF");
+    t.vBCRetPrev = Leitor.LeDecimal("vBCRetPrev");
+    t.vRetPrev = Leitor.LeDecimal("vRetPrev");
   }
 }
 
 void TNFeR::LeTransp() {
   if (!grupo(1, "transp")) return;
   TTransp& transp = nfe_.Transp;
-  transp.modFrete = inteiro("modFrete");
-  transp.vagao = texto("vagao");
-  transp.balsa = texto("balsa");
+  transp.modFrete = Leitor.LeInteiro("modFrete");
+  transp.vagao = Leitor.LeTexto("vagao");
+  transp.balsa = Leitor.LeTexto("balsa");
   if (grupo(2, "transporta")) {
     transp.Transporta.CNPJCPF = Leitor.LeCNPJouCPF();
-    transp.Transporta.xNome = texto("xNome");
-    transp.Transporta.IE = texto("IE");
-    transp.Transporta.xEnder = texto("xEnder");
-    transp.Transporta.xMun = texto("xMun");
-    transp.Transporta.UF = texto("UF");
+    transp.Transporta.xNome = Leitor.LeTexto("xNome");
+    transp.Transporta.IE = Leitor.LeTexto("IE");
+    transp.Transporta.xEnder = Leitor.LeTexto("xEnder");
+    transp.Transporta.xMun = Leitor.LeTexto("xMun");
+    transp.Transporta.UF = Leitor.LeTexto("UF");
   }
   if (grupo(2, "retTransp")) {
-    transp.retTransp.vServ = decimal("vServ");
-    transp.retTransp.vBCRet = decimal("vBCRet");
-    transp.retTransp.pICMSRet = decimal("pICMSRet");
-    transp.retTransp.vICMSRet = decimal("vICMSRet");
-    transp.retTransp.CFOP = bruto("CFOP");
-    transp.retTransp.cMunFG = inteiro("cMunFG");
+    transp.retTransp.vServ = Leitor.LeDecimal("vServ");
+    transp.retTransp.vBCRet = Leitor.LeDecimal("vBCRet");
+    transp.retTransp.pICMSRet = Leitor.LeDecimal("pICMSRet");
+    transp.retTransp.vICMSRet = Leitor.LeDecimal("vICMSRet");
+    transp.retTransp.CFOP = Leitor.LeTextoBruto("CFOP");
+    transp.retTransp.cMunFG = Leitor.LeInteiro("cMunFG");
   }
   const auto leVeiculo = [this](TVeiculo& veiculo) {
-    veiculo.placa = texto("placa");
-    veiculo.UF = texto("UF");
-    veiculo.RNTC = texto("RNTC");
+    veiculo.placa = Leitor.LeTexto("placa");
+    veiculo.UF = Leitor.LeTexto("UF");
+    veiculo.RNTC = Leitor.LeTexto("RNTC");
   };
   if (grupo(2, "veicTransp")) leVeiculo(transp.veicTransp);
   transp.Reboque.Clear();
@@ -96,30 +96,30 @@ void TNFeR::LeTransp() {
   transp.Vol.Clear();
   for (int i = 1; grupo(2, "vol", i); ++i) {
     TVol& vol = transp.Vol.Add();
-    vol.qVol = inteiro("qVol");
-    vol.esp = texto("esp");
-    vol.marca = texto("marca");
-    vol.nVol = texto("nVol");
-    vol.pesoL = decimal("pesoL");
-    vol.pesoB = decimal("pesoB");
-    for (int j = 1; grupo(3, "lacres", j); ++j) vol.Lacres.push_back(texto("nLacre"));
+    vol.qVol = Leitor.LeInteiro("qVol");
+    vol.esp = Leitor.LeTexto("esp");
+    vol.marca = Leitor.LeTexto("marca");
+    vol.nVol = Leitor.LeTexto("nVol");
+    vol.pesoL = Leitor.LeDecimal("pesoL");
+    vol.pesoB = Leitor.LeDecimal("pesoB");
+    for (int j = 1; grupo(3, "lacres", j); ++j) vol.Lacres.push_back(Leitor.LeTexto("nLacre"));
   }
 }
 
 void TNFeR::LeCobr() {
   if (!grupo(1, "cobr")) return;
   if (grupo(2, "fat")) {
-    nfe_.Cobr.Fat.nFat = texto("nFat");
-    nfe_.Cobr.Fat.vOrig = decimal("vOrig");
-    nfe_.Cobr.Fat.vDesc = decimal("vDesc");
-    nfe_.Cobr.Fat.vLiq = decimal("vLiq");
+    nfe_.Cobr.Fat.nFat = Leitor.LeTexto("nFat");
+    nfe_.Cobr.Fat.vOrig = Leitor.LeDecimal("vOrig");
+    nfe_.Cobr.Fat.vDesc = Leitor.LeDecimal("vDesc");
+    nfe_.Cobr.Fat.vLiq = Leitor.LeDecimal("vLiq");
   }
   nfe_.Cobr.Dup.Clear();
   for (int i = 1; grupo(2, "dup", i); ++i) {
     TDup& dup = nfe_.Cobr.Dup.Add();
-    dup.nDup = texto("nDup");
-    dup.dVenc = data("dVenc");
-    dup.vDup = decimal("vDup");
+    dup.nDup = Leitor.LeTexto("nDup");
+    dup.dVenc = Leitor.LeData("dVenc");
+    dup.vDup = Leitor.LeDecimal("vDup");
   }
 }
 
@@ -131,7 +131,7 @@ void TNFeR::LePagamentos() {
   if (desde(TpcnVersaoDF::ve400)) {
     // 4.00: one pag group holding the change and the repeated detPag.
     if (!grupo(1, "pag")) return;
-    pag.vTroco = decimal("vTroco");
+    pag.vTroco = Leitor.LeDecimal("vTroco");
     for (int i = 1; grupo(2, "detPag", i); ++i) LePagamento(pag.Add(), 3);
   } else {
     for (int i = 1; grupo(1, "pag", i); ++i) LePagamento(pag.Add(), 2);
@@ -140,29 +140,29 @@ void TNFeR::LePagamentos() {
 
 // Reads the payment group just cut out; its card group sits one level below.
 void TNFeR::LePagamento(TpagCollectionItem& pagamento, int nivelCartao) {
-  pagamento.indPag = codigo("indPag", kCodigosIndicadorPagamento);
-  pagamento.tPag = codigo("tPag", kCodigosFormaPagamento);
-  pagamento.vPag = decimal("vPag");
+  pagamento.indPag = Leitor.LeCodigo("indPag", kCodigosIndicadorPagamento);
+  pagamento.tPag = Leitor.LeCodigo("tPag", kCodigosFormaPagamento);
+  pagamento.vPag = Leitor.LeDecimal("vPag");
   if (grupo(nivelCartao, "card")) {
-    pagamento.tpIntegra = codigo("tpIntegra", kCodigosTipoIntegracao);
-    pagamento.CNPJ = texto("CNPJ");
-    pagamento.tBand = codigo("tBand", kCodigosBandeiraCartao);
-    pagamento.cAut = texto("cAut");
+    pagamento.tpIntegra = Leitor.LeCodigo("tpIntegra", kCodigosTipoIntegracao);
+    pagamento.CNPJ = Leitor.LeTexto("CNPJ");
+    pagamento.tBand = Leitor.LeCodigo("tBand", kCodigosBandeiraCartao);
+    pagamento.cAut = Leitor.LeTexto("cAut");
   }
 }
 
 void TNFeR::LeInfAdic() {
   if (!grupo(1, "infAdic")) return;
   TInfAdic& inf = nfe_.InfAdic;
-  inf.infAdFisco = texto("infAdFisco");
-  inf.infCpl = texto("infCpl");
+  inf.infAdFisco = Leitor.LeTexto("infAdFisco");
+  inf.infCpl = Leitor.LeTexto("infCpl");
   LeObservacoes("obsCont", inf.obsCont);
   LeObservacoes("obsFisco", inf.obsFisco);
   inf.procRef.Clear();
   for (int i = 1; grupo(2, "procRef", i); ++i) {
     TProcRef& ref = inf.procRef.Add();
-    ref.nProc = texto("nProc");
-    ref.indProc = inteiro("indProc");
+    ref.nProc = Leitor.LeTexto("nProc");
+    ref.indProc = Leitor.LeInteiro("indProc");
   }
 }
 
@@ -171,60 +171,59 @@ void TNFeR::LeObservacoes(std::string_view tag, TColecao<TObservacao>& lista) {
   for (int i = 1; grupo(2, tag, i); ++i) {
     TObservacao& obs = lista.Add();
     obs.xCampo = Leitor.LeAtributo("xCampo");
-    obs.xTexto = texto("xTexto");
+    obs.xTexto = Leitor.LeTexto("xTexto");
   }
 }
 
 void TNFeR::LeExporta() {
   if (!grupo(1, "exporta")) return;
   const bool atual = desde(TpcnVersaoDF::ve310);
-  nfe_.exporta.UFSaidaPais = texto(atual ? "UFSaidaPais" : "UFEmbarq");
-  nfe_.exporta.xLocExporta = texto(atual ? "xLocExporta" : "xLocEmbarq");
-  nfe_.exporta.xLocDespacho = texto("xLocDespacho");
+  nfe_.exporta.UFSaidaPais = Leitor.LeTexto(atual ? "UFSaidaPais" : "UFEmbarq");
+  nfe_.exporta.xLocExporta = Leitor.LeTexto(atual ? "xLocExporta" : "xLocEmbarq");
+  nfe_.exporta.xLocDespacho = Leitor.LeTexto("xLocDespacho");
 }
 
 void TNFeR::LeCompra() {
   if (!grupo(1, "compra")) return;
-  nfe_.compra.xNEmp = texto("xNEmp");
-  nfe_.compra.xPed = texto("xPed");
-  nfe_.compra.xCont = texto("xCont");
+  nfe_.compra.xNEmp = Leitor.LeTexto("xNEmp");
+  nfe_.compra.xPed = Leitor.LeTexto("xPed");
+  nfe_.compra.xCont = Leitor.LeTexto("xCont");
 }
 
 void TNFeR::LeCana() {
   if (!grupo(1, "cana")) return;
   TCana& cana = nfe_.cana;
-  cana.safra = texto("safra");
-  cana.ref = texto("ref");
-  cana.qTotMes = decimal("qTotMes");
-  cana.qTotAnt = decimal("qTotAnt");
-  cana.qTotGer = decimal("qTotGer");
-  cana.vFor = decimal("vFor");
-  cana.vTotDed = decimal("vTotDed");
-  cana.vLiqFor = decimal("vLiqFor");
+  cana.safra = Leitor.LeTexto("safra");
+  cana.ref = Leitor.LeTexto("ref");
+  cana.qTotMes = Leitor.LeDecimal("qTotMes");
+  cana.qTotAnt = Leitor.LeDecimal("qTotAnt");
+  cana.qTotGer = Leitor.LeDecimal("qTotGer");
+  cana.vFor = Leitor.LeDecimal("vFor");
+  cana.vTotDed = Leitor.LeDecimal("vTotDed");
+  cana.vLiqFor = Leitor.LeDecimal("vLiqFor");
   cana.fordia.Clear();
   for (int i = 1; grupo(2, "forDia", i); ++i) {
     TForDia& dia = cana.fordia.Add();
     // An attribute, not a field; a day that is no small number reads 0.
-    const auto numero = tryStrToInt64(Leitor.LeAtributo("dia"));
-    dia.dia = numero && *numero >= 0 && *numero <= 31 ? static_cast<int>(*numero) : 0;
-    dia.qtde = decimal("qtde");
+    dia.dia = tryStrToInt(Leitor.LeAtributo("dia"), 0, 31).value_or(0);
+    dia.qtde = Leitor.LeDecimal("qtde");
   }
   cana.deduc.Clear();
   for (int i = 1; grupo(2, "deduc", i); ++i) {
     TDeduc& deduc = cana.deduc.Add();
-    deduc.xDed = texto("xDed");
-    deduc.vDed = decimal("vDed");
+    deduc.xDed = Leitor.LeTexto("xDed");
+    deduc.vDed = Leitor.LeDecimal("vDed");
   }
 }
 
 void TNFeR::LeInfRespTec() {
   if (!grupo(1, "infRespTec")) return;
-  nfe_.infRespTec.CNPJ = texto("CNPJ");
-  nfe_.infRespTec.xContato = texto("xContato");
-  nfe_.infRespTec.email = texto("email");
-  nfe_.infRespTec.fone = texto("fone");
-  nfe_.infRespTec.idCSRT = inteiro("idCSRT");
-  nfe_.infRespTec.hashCSRT = texto("hashCSRT");
+  nfe_.infRespTec.CNPJ = Leitor.LeTexto("CNPJ");
+  nfe_.infRespTec.xContato = Leitor.LeTexto("xContato");
+  nfe_.infRespTec.email = Leitor.LeTexto("email");
+  nfe_.infRespTec.fone = Leitor.LeTexto("fone");
+  nfe_.infRespTec.idCSRT = Leitor.LeInteiro("idCSRT");
+  nfe_.infRespTec.hashCSRT = Leitor.LeTexto("hashCSRT");
 }
 
 }  // namespace bobinix

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "sat/Codigos.h"
-#include "sat/TipoAmbiente.h"
+#include "dfe/TipoAmbiente.h"
+#include "xml/Codigos.h"
 
 namespace bobinix {
 

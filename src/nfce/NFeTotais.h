@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dfe/Colecao.h"
 #include "format/Currency.h"
 #include "format/DateTime.h"
 #include "nfce/NFeTipos.h"
-#include "sat/Colecao.h"
 
 namespace bobinix::nfe {
 

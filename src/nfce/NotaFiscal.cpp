@@ -34,10 +34,11 @@ NotaFiscal::NotaFiscal(const TBxNFe& componente) {
   NFe.Emit.EnderEmit.nro = "SEM NUMERO";
 }
 
-bool NotaFiscal::LeDocumento(std::string_view xml) {
+bool NotaFiscal::LeDocumento(std::string xml) {
   XMLRecebido = ConverteXMLParaUTF8(xml);
   XMLAssinado = findText(xml, "<Signature") != std::string_view::npos;
-  std::string texto = TrataEntidades(xml, true, XMLEhUTF8(xml));
+  const bool utf8 = XMLEhUTF8(xml);
+  std::string texto = DecodificaLetrasNomeadas(std::move(xml), utf8);
   // Without the namespace the tags are found by their plain names.
   replaceAllInPlace(texto, kNamespaceNFe, "");
   NFeR.Leitor.SetArquivo(std::move(texto));

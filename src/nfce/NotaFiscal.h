@@ -28,7 +28,8 @@ class NotaFiscal {
   std::string NomeArquivo;
 
   // Keeps the text and reads it into NFe; the reader's errors propagate.
-  bool LeDocumento(std::string_view xml);
+  // The reader works on the text given, not on a copy.
+  bool LeDocumento(std::string xml);
 };
 
 }  // namespace bobinix

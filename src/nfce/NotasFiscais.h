@@ -31,11 +31,16 @@ class TNotasFiscais {
   // Reads the whole file and loads it (CarregaTexto); the items it added
   // get the file name. File errors propagate.
   bool CarregaArquivo(const std::string& nomeArquivo);
+  // The same, for a file whose content the caller has read already.
+  bool CarregaArquivo(const std::string& nomeArquivo, std::string conteudo);
   // Loads every document of the text (bare NFe or nfeProc/procNFe envelope)
   // and the events it carries; true when the collection is not empty.
   bool CarregaTexto(std::string_view texto);
 
  private:
+  // Each document is read in the text itself, never in a copy.
+  bool carregaTexto(std::string texto);
+
   TBxNFe& owner_;
   std::vector<std::unique_ptr<NotaFiscal>> itens_;
 };

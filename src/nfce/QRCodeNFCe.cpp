@@ -1,16 +1,15 @@
 #include "nfce/QRCodeNFCe.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "format/Convert.h"
 #include "format/DateFormat.h"
 #include "format/NumberFormat.h"
 #include "format/TextShaping.h"
+#include "platform/Sha1.h"
 
 namespace bobinix {
 namespace {
@@ -30,12 +29,9 @@ std::string hexadecimal(std::string_view bytes, bool minusculo) {
 }
 
 std::string sha1Hex(std::string_view texto) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int tamanho = 0;
-  if (EVP_Digest(texto.data(), texto.size(), digest, &tamanho, EVP_sha1(), nullptr) != 1) {
-    throw Exception(ansi("Não foi possível calcular o hash do QR Code"));
-  }
-  return hexadecimal(std::string_view(reinterpret_cast<const char*>(digest), tamanho), false);
+  const platform::Sha1Digest digest = platform::sha1(texto);
+  return hexadecimal(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()),
+                     false);
 }
 
 std::string valor(Currency v) {
@@ -85,10 +81,10 @@ double NumeroVersaoQRCode(TpcnVersaoQrCode versao) {
   }
 }
 
-std::string DataHoraQRCode(DateTime dataHora) {
-  const int fuso = utcOffsetMinutes(dataHora);
-  const int absoluto = std::abs(fuso);
-  return FormataDataHoraBR(dataHora, "YYYY-MM-DDThh:nn:ss") + (fuso < 0 ? "-" : "+") +
+std::string DataHoraQRCode(DateTime dataHora, std::optional<int> fuso) {
+  const int minutos = fuso.value_or(utcOffsetMinutes(dataHora));
+  const int absoluto = std::abs(minutos);
+  return FormataDataHoraBR(dataHora, "YYYY-MM-DDThh:nn:ss") + (minutos < 0 ? "-" : "+") +
          ZerosEsquerda(absoluto / 60, 2) + ":" + ZerosEsquerda(absoluto % 60, 2);
 }
 

@@ -3,6 +3,7 @@
 // The text of the NFC-e QR code, versions 1.00 and 2.00: the parameters of
 // the note, their SHA-1 hash with the CSC, and the state's base address.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,9 @@ TpcnVersaoQrCode VersaoQRCodeDoDocumento(TpcnVersaoQrCode configurada, double ve
 // 0, 1.00 or 2.00: the version suffix looked up in the service table.
 double NumeroVersaoQRCode(TpcnVersaoQrCode versao);
 
-// 2014-03-18T10:55:33-03:00, with the machine's offset from UTC at that time.
-std::string DataHoraQRCode(DateTime dataHora);
+// 2014-03-18T10:55:33-03:00: the date-time with the offset from UTC, in
+// minutes, it was written with, or without one the machine's at that time.
+std::string DataHoraQRCode(DateTime dataHora, std::optional<int> fuso);
 
 // The CSC used when none is configured: the emitter's CNPJ from the key,
 // "BX", the configured CSC id and the key's numeric code.

@@ -3,15 +3,14 @@
 #include <filesystem>
 #include <set>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
-#include "format/Ansi.h"
 #include "format/Convert.h"
 #include "format/NumberFormat.h"
 #include "format/Paths.h"
 #include "format/Strings.h"
-#include "nfce/IniTexto.h"
 #include "nfce/ServicosEmbutidos.h"
+#include "platform/Files.h"
 
 namespace bobinix {
 namespace {
@@ -32,7 +31,7 @@ std::string textoDaTabela(std::string_view pasta, std::string_view nome) {
 }  // namespace
 
 TServicosNFe::TServicosNFe(std::string nome, std::string_view textoIni)
-    : nome_(std::move(nome)), ini_(textoIni) {}
+    : nome_(std::move(nome)), ini_(IniFile::fromText(textoIni)) {}
 
 std::unique_ptr<TServicosNFe> TServicosNFe::Carrega(std::string_view pasta, std::string_view nome) {
   return std::make_unique<TServicosNFe>(std::string(nome), textoDaTabela(pasta, nome));
@@ -43,12 +42,12 @@ std::string TServicosNFe::url(const std::string& secao, std::string_view servico
   const std::string nome = upperAnsi(servico);
   if (versao > 0) {
     const std::string exata = nome + "_" + NumeroComSeparador(versao, '.', "0.00");
-    if (const auto valor = ini_.Valor(secao, exata)) return *valor;
+    if (const auto valor = ini_.value(secao, exata)) return *valor;
     // Else the highest version not above the one asked for.
     const std::string prefixo = nome + "_";
     std::optional<std::string> melhor;
     double versaoMelhor = 0;
-    for (const std::string& chave : ini_.Chaves(secao)) {
+    for (const std::string& chave : ini_.keys(secao)) {
       if (!startsWith(upperAnsi(chave), prefixo)) continue;
       const double v = TextoParaNumeroPadrao(chave.substr(prefixo.size()), -1);
       if (v >= 0 && v <= versao && (!melhor || v > versaoMelhor)) {
@@ -56,9 +55,9 @@ std::string TServicosNFe::url(const std::string& secao, std::string_view servico
         versaoMelhor = v;
       }
     }
-    if (melhor) return ini_.Valor(secao, *melhor).value_or("");
+    if (melhor) return ini_.value(secao, *melhor).value_or("");
   }
-  return ini_.Valor(secao, nome).value_or("");
+  return ini_.value(secao, nome).value_or("");
 }
 
 std::string TServicosNFe::BuscaURLServico(std::string_view modelo, std::string_view uf,
@@ -76,11 +75,11 @@ std::string TServicosNFe::BuscaURLServico(std::string_view modelo, std::string_v
       throw Exception(ansi("Redirecionamento circular detectado: Sessão ") + entreAspas(secao) +
                       " no arquivo " + entreAspas(nome_));
     }
-    if (!ini_.TemSecao(secao)) {
+    if (!ini_.hasSection(secao)) {
       throw Exception(ansi("Sessão ") + entreAspas(secao) + ansi(", não encontrada no arquivo ") +
                       entreAspas(nome_));
     }
-    const std::string usar = ini_.Valor(secao, "Usar").value_or("");
+    const std::string usar = ini_.value(secao, "Usar").value_or("");
     if (usar.empty()) {
       throw Exception(ansi("URL para o serviço ") + entreAspas(servico) +
                       ansi(" não encontrada na sessão ") + entreAspas(secao) + " no arquivo " +

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "nfce/IniTexto.h"
-#include "sat/TipoAmbiente.h"
+#include "dfe/TipoAmbiente.h"
+#include "format/IniFile.h"
 
 namespace bobinix {
 
@@ -36,7 +36,7 @@ class TServicosNFe {
   std::string url(const std::string& secao, std::string_view servico, double versao) const;
 
   std::string nome_;
-  TIniTexto ini_;
+  IniFile ini_;
 };
 
 }  // namespace bobinix

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/Files.h"
 #include "platform/Executable.h"
+#include "platform/Files.h"
 
 namespace bobinix::platform {
 
@@ -16,6 +16,10 @@ std::string executablePath() {
   // started from, under the name it was started with.
   const fs::path folder = fs::current_path(error);
   return ansiPath((error ? fs::path() : folder) / program_invocation_short_name);
+}
+
+std::optional<std::string> fileVersion(const std::string&) {
+  return std::nullopt;
 }
 
 }  // namespace bobinix::platform

@@ -2,6 +2,7 @@
 
 // Writing to a file or to a device opened as a file (a parallel port).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,18 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Everything is written (and handed to the system) before it returns;
-  // EFileError when it cannot be.
-  void write(std::string_view bytes);
+  // Everything is written (and handed to the system) before it returns; a
+  // device that is not ready is waited for, up to timeoutMs without taking
+  // a byte (a file never makes a writer wait). EFileError when it cannot be
+  // written.
+  void write(std::string_view bytes, int timeoutMs = 0);
   // EFileError when the last data cannot be written.
   void close();
 
  private:
-  int fd_ = -1;
+  struct Handle;  // the system's handle of the open file
+
+  std::unique_ptr<Handle> handle_;
   std::string name_;
 };
 

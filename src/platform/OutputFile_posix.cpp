@@ -1,15 +1,21 @@
 #include <fcntl.h>
-#include <unistd.h>
+#include <poll.h>
 
 #include <cerrno>
 
 #include "base/Errors.h"
-#include "base/Files.h"
+#include "platform/Deadline.h"
+#include "platform/Files.h"
 #include "platform/OutputFile.h"
 #include "platform/SystemError.h"
+#include "platform/posix/Descriptor.h"
+#include "platform/posix/Poll.h"
+#include "platform/posix/SystemCalls.h"
 
 namespace bobinix::platform {
 namespace {
+
+using posix::systemCalls;
 
 int openFlags(OutputFileMode mode) {
   switch (mode) {
@@ -25,30 +31,42 @@ int openFlags(OutputFileMode mode) {
 
 }  // namespace
 
+struct OutputFile::Handle : posix::Descriptor {
+  using Descriptor::Descriptor;
+};
+
 OutputFile::OutputFile(const std::string& ansiFileName, OutputFileMode mode) : name_(ansiFileName) {
-  fd_ = ::open(nativePath(ansiFileName).c_str(), openFlags(mode) | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw EFileError::cannotOpen(name_, systemErrorMessage(errno));
+  const std::string path = nativePath(ansiFileName).string();
+  const int fd = posix::retryInterrupted(
+      [&] { return systemCalls.open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0666); });
+  if (fd < 0) throw EFileError::cannotOpen(name_, systemErrorMessage(errno));
+  handle_ = std::make_unique<Handle>(fd);
 }
 
-OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+OutputFile::~OutputFile() = default;
 
-void OutputFile::write(std::string_view bytes) {
+void OutputFile::write(std::string_view bytes, int timeoutMs) {
+  Deadline idle(timeoutMs);
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
+    const ssize_t written = systemCalls.write(handle_->fd(), bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+      idle = Deadline(timeoutMs);
+      continue;
+    }
     // A device that takes nothing would keep us here for ever.
-    if (written <= 0)
-      throw EFileError::cannotWrite(name_, systemErrorMessage(written < 0 ? errno : EIO));
-    bytes.remove_prefix(static_cast<size_t>(written));
+    const int error = written == 0 ? EIO : errno;
+    if (error == EINTR) continue;
+    if (error != EAGAIN) throw EFileError::cannotWrite(name_, systemErrorMessage(error));
+    const int ready = posix::pollUntil(handle_->fd(), POLLOUT, idle);
+    if (ready < 0) throw EFileError::cannotWrite(name_, systemErrorMessage(errno));
+    if (ready == 0 || idle.passed())
+      throw EFileError::cannotWrite(name_, systemErrorMessage(ETIMEDOUT));
   }
 }
 
 void OutputFile::close() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+  if (handle_ && handle_->close() != 0 && errno != EINTR)
     throw EFileError::cannotWrite(name_, systemErrorMessage(errno));
 }
 

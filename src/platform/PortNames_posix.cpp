@@ -1,6 +1,5 @@
 #include <charconv>
 
-#include "format/Strings.h"
 #include "platform/PortNames.h"
 #include "platform/RawSpooler.h"
 
@@ -21,24 +20,18 @@ std::optional<int> portNumber(std::string_view name, std::string_view prefix) {
   return number;
 }
 
-bool isInstalledPrinter(std::string_view name) {
-  for (const std::string& printer : spoolerPrinters().names)
-    if (printer == name) return true;
-  return false;
-}
-
 }  // namespace
 
 std::optional<SystemPortKind> systemPortKind(std::string_view name) {
-  if (startsWith(name, "\\\\")) return SystemPortKind::rawPrinter;
-  if (startsWith(name, "/dev/tty") || startsWith(name, "/dev/pts/")) return SystemPortKind::serial;
-  if (startsWith(name, "/")) return SystemPortKind::file;
+  if (name.starts_with("\\\\")) return SystemPortKind::rawPrinter;
+  if (name.starts_with("/dev/tty") || name.starts_with("/dev/pts/")) return SystemPortKind::serial;
+  if (name.starts_with("/")) return SystemPortKind::file;
   if (!name.empty() && isInstalledPrinter(name)) return SystemPortKind::rawPrinter;
   return std::nullopt;
 }
 
 std::string serialDeviceName(std::string_view port) {
-  const bool devicePrefix = startsWith(port, kDevicePrefix);
+  const bool devicePrefix = port.starts_with(kDevicePrefix);
   if (devicePrefix) port.remove_prefix(kDevicePrefix.size());
   if (const auto number = portNumber(port, "COM")) return "/dev/ttyS" + std::to_string(*number - 1);
   return devicePrefix ? "/dev/" + std::string(port) : std::string(port);

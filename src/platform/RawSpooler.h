@@ -21,6 +21,8 @@ struct SpoolerPrinters {
 };
 
 SpoolerPrinters spoolerPrinters();
+// The name is exactly that of an installed printer.
+bool isInstalledPrinter(std::string_view name);
 
 enum class RawJobResult { sent, printerNotFound };
 

@@ -1,17 +1,18 @@
-#include <cups/cups.h>
-
 #include <memory>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "platform/RawSpooler.h"
+#include "platform/posix/CupsLibrary.h"
 
 namespace bobinix::platform {
 namespace {
 
+using posix::cups;
+
 class Destinations {
  public:
-  Destinations() : count_(cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_)) {}
-  ~Destinations() { cupsFreeDests(count_, dests_); }
+  Destinations() : count_(cups().getDests2(CUPS_HTTP_DEFAULT, &dests_)) {}
+  ~Destinations() { cups().freeDests(count_, dests_); }
   Destinations(const Destinations&) = delete;
   Destinations& operator=(const Destinations&) = delete;
 
@@ -25,7 +26,7 @@ class Destinations {
 
 [[noreturn]] void failJob(const std::string& printer, std::string_view action) {
   throw ESpoolerError(ansi("Erro ao ") + std::string(action) + " na impressora " + printer + ": " +
-                      utf8ToAnsi(cupsLastErrorString()));
+                      utf8ToAnsi(cups().lastErrorString()));
 }
 
 }  // namespace
@@ -48,21 +49,22 @@ RawJobResult printRaw(const std::string& printer, const std::string& documentNam
                       std::string_view bytes) {
   const std::string queue = ansiToUtf8(printer);
   const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr),
-      [](cups_dest_t* d) { cupsFreeDests(1, d); });
+      cups().getNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr),
+      [](cups_dest_t* d) { cups().freeDests(1, d); });
   if (!dest) return RawJobResult::printerNotFound;
 
   const std::string title = ansiToUtf8(documentName);
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
+  const int job = cups().createJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) failJob(printer, "criar o trabalho");
-  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
-      HTTP_STATUS_CONTINUE)
+  if (cups().startDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW,
+                           1) != HTTP_STATUS_CONTINUE)
     failJob(printer, "iniciar o documento");
-  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-    cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
+  if (cups().writeRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) !=
+      HTTP_STATUS_CONTINUE) {
+    cups().finishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
     failJob(printer, "enviar os dados");
   }
-  if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+  if (cups().finishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
     failJob(printer, "concluir o trabalho");
   return RawJobResult::sent;
 }

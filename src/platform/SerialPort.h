@@ -3,6 +3,7 @@
 // A serial port: termios on Linux, the comm API on Windows.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ struct SerialSettings {
 
 class SerialPort {
  public:
-  SerialPort() = default;
+  SerialPort();
   ~SerialPort();
   SerialPort(const SerialPort&) = delete;
   SerialPort& operator=(const SerialPort&) = delete;
@@ -40,13 +41,14 @@ class SerialPort {
   // deviceName is the system's name (/dev/ttyS0, COM1).
   void open(const std::string& deviceName);
   void close() noexcept;
-  bool isOpen() const;
+  bool isOpen() const { return handle_ != nullptr; }
 
   void configure(const SerialSettings& settings);
   void setRts(bool on);
   void setDtr(bool on);
 
-  // Writes what the port takes within timeoutMs; 0 when it takes nothing.
+  // One write: what the port takes once it is ready, waiting up to
+  // timeoutMs for it; 0 when it takes nothing in that time.
   size_t write(std::string_view bytes, int timeoutMs);
   // Waits up to timeoutMs for input, then takes what has arrived (at most
   // maxBytes); empty when nothing came.
@@ -55,10 +57,12 @@ class SerialPort {
   void purge();
 
  private:
-  [[noreturn]] void fail(std::string_view action) const;
-  [[noreturn]] void notOpen() const;
+  struct Handle;  // the system's handle of the open port
 
-  int fd_ = -1;
+  // The handle of the open port; ESerialError when it is closed.
+  Handle& openHandle() const;
+
+  std::unique_ptr<Handle> handle_;
   std::string name_;
 };
 

@@ -2,17 +2,22 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "platform/Deadline.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemError.h"
+#include "platform/posix/Descriptor.h"
+#include "platform/posix/Poll.h"
+#include "platform/posix/SystemCalls.h"
 
 namespace bobinix::platform {
 namespace {
+
+using posix::systemCalls;
 
 speed_t speedOf(int baud) {
   static constexpr std::pair<int, speed_t> kSpeeds[] = {
@@ -57,64 +62,51 @@ tcflag_t parityFlags(char parity) {
   }
 }
 
-// Waits for the descriptor; false on timeout.
-bool waitFor(int fd, short events, int timeoutMs) {
-  pollfd pfd{fd, events, 0};
-  int ready;
-  do {
-    ready = ::poll(&pfd, 1, timeoutMs < 0 ? 0 : timeoutMs);
-  } while (ready < 0 && errno == EINTR);
-  return ready > 0;
+[[noreturn]] void fail(const std::string& port, std::string_view action, int error) {
+  throw ESerialError(actionFailedMessage(action, port, systemErrorMessage(error)));
 }
 
 }  // namespace
 
-SerialPort::~SerialPort() {
-  close();
-}
+struct SerialPort::Handle : posix::Descriptor {
+  using Descriptor::Descriptor;
+};
+
+SerialPort::SerialPort() = default;
+
+SerialPort::~SerialPort() = default;
 
 void SerialPort::open(const std::string& deviceName) {
   close();
   name_ = deviceName;
-  const int fd = ::open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = posix::retryInterrupted([&] {
+    return systemCalls.open(deviceName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0);
+  });
   if (fd < 0) {
     const int error = errno;
     const bool notFound = error == ENOENT || error == ENXIO || error == ENODEV;
-    throw ESerialError(ansi("Erro ao abrir a porta ") + name_ + ": " + systemErrorMessage(error),
+    throw ESerialError(actionFailedMessage(ansi("abrir a porta"), name_, systemErrorMessage(error)),
                        notFound);
   }
-  fd_ = fd;
-  if (!::isatty(fd_)) {
+  handle_ = std::make_unique<Handle>(fd);
+  if (!systemCalls.isatty(fd)) {
     close();
     throw ESerialError(ansi("O dispositivo ") + deviceName + ansi(" não é uma porta serial"));
   }
 }
 
 void SerialPort::close() noexcept {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-bool SerialPort::isOpen() const {
-  return fd_ >= 0;
-}
-
-void SerialPort::fail(std::string_view action) const {
-  throw ESerialError(ansi("Erro ao ") + std::string(action) + " " + name_ + ": " +
-                     systemErrorMessage(errno));
-}
-
-void SerialPort::notOpen() const {
-  throw ESerialError(ansi("A porta serial não está aberta"));
+  handle_.reset();
 }
 
 void SerialPort::configure(const SerialSettings& settings) {
+  const int fd = openHandle().fd();
   const speed_t speed = speedOf(settings.baud);
   if (speed == B0)
     throw ESerialError(ansi("Velocidade ") + std::to_string(settings.baud) +
                        ansi(" não suportada pela porta ") + name_);
   termios tio{};
-  if (::tcgetattr(fd_, &tio) != 0) fail(ansi("ler a configuração da porta"));
+  if (systemCalls.tcgetattr(fd, &tio) != 0) fail(name_, ansi("ler a configuração da porta"), errno);
   ::cfmakeraw(&tio);
   tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
   tio.c_cflag |= CLOCAL | CREAD | dataBitsFlag(settings.dataBits) | parityFlags(settings.parity);
@@ -127,47 +119,58 @@ void SerialPort::configure(const SerialSettings& settings) {
   tio.c_cc[VTIME] = 0;
   ::cfsetispeed(&tio, speed);
   ::cfsetospeed(&tio, speed);
-  if (::tcsetattr(fd_, TCSANOW, &tio) != 0) fail(ansi("configurar a porta"));
+  if (systemCalls.tcsetattr(fd, TCSANOW, &tio) != 0) fail(name_, ansi("configurar a porta"), errno);
 }
 
 void SerialPort::setRts(bool on) {
   int line = TIOCM_RTS;
   // Pseudo-terminals have no modem lines; only real ports can fail here.
-  if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) != 0 && errno != ENOTTY && errno != EINVAL)
-    fail(ansi("ativar o sinal RTS da porta"));
+  if (systemCalls.ioctl(openHandle().fd(), on ? TIOCMBIS : TIOCMBIC, &line) != 0 &&
+      errno != ENOTTY && errno != EINVAL)
+    fail(name_, ansi("ativar o sinal RTS da porta"), errno);
 }
 
 void SerialPort::setDtr(bool on) {
   int line = TIOCM_DTR;
-  if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) != 0 && errno != ENOTTY && errno != EINVAL)
-    fail(ansi("ativar o sinal DTR da porta"));
+  if (systemCalls.ioctl(openHandle().fd(), on ? TIOCMBIS : TIOCMBIC, &line) != 0 &&
+      errno != ENOTTY && errno != EINVAL)
+    fail(name_, ansi("ativar o sinal DTR da porta"), errno);
 }
 
 size_t SerialPort::write(std::string_view bytes, int timeoutMs) {
-  if (fd_ < 0) notOpen();
-  if (bytes.empty() || !waitFor(fd_, POLLOUT, timeoutMs)) return 0;
-  const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-  if (written >= 0) return static_cast<size_t>(written);
-  if (errno == EAGAIN || errno == EINTR) return 0;
-  fail("enviar dados para a porta");
+  const int fd = openHandle().fd();
+  if (bytes.empty()) return 0;
+  const Deadline deadline(timeoutMs);
+  while (posix::pollUntil(fd, POLLOUT, deadline) > 0) {
+    const ssize_t written = systemCalls.write(fd, bytes.data(), bytes.size());
+    if (written >= 0) return static_cast<size_t>(written);
+    if (errno != EINTR && errno != EAGAIN) fail(name_, "enviar dados para a porta", errno);
+    // Full after all: wait for room again, within the same time.
+    if (errno == EAGAIN && deadline.passed()) break;
+  }
+  return 0;
 }
 
 std::string SerialPort::readSome(size_t maxBytes, int timeoutMs) {
-  if (fd_ < 0) notOpen();
+  const int fd = openHandle().fd();
   std::string data;
-  if (maxBytes == 0 || !waitFor(fd_, POLLIN, timeoutMs)) return data;
-  data.resize(maxBytes);
-  const ssize_t got = ::read(fd_, data.data(), maxBytes);
-  if (got < 0) {
-    if (errno == EAGAIN || errno == EINTR) return {};
-    fail("ler dados da porta");
+  if (maxBytes == 0) return data;
+  const Deadline deadline(timeoutMs);
+  while (posix::pollUntil(fd, POLLIN, deadline) > 0) {
+    data.resize(maxBytes);
+    const ssize_t got = systemCalls.read(fd, data.data(), maxBytes);
+    if (got >= 0) {
+      data.resize(static_cast<size_t>(got));
+      return data;
+    }
+    if (errno != EINTR && errno != EAGAIN) fail(name_, "ler dados da porta", errno);
+    if (errno == EAGAIN && deadline.passed()) break;
   }
-  data.resize(static_cast<size_t>(got));
-  return data;
+  return {};
 }
 
 void SerialPort::purge() {
-  ::tcflush(fd_, TCIOFLUSH);
+  if (handle_) systemCalls.tcflush(handle_->fd(), TCIOFLUSH);
 }
 
 }  // namespace bobinix::platform

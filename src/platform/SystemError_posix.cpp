@@ -1,13 +1,21 @@
 #include <cerrno>
 #include <cstring>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "platform/SystemError.h"
 
 namespace bobinix::platform {
 
 int lastSystemError() {
   return errno;
+}
+
+bool isTryAgainError(int code) {
+  return code == EINTR || code == EAGAIN;
+}
+
+int timedOutError() {
+  return ETIMEDOUT;
 }
 
 std::string systemErrorMessage(int code) {
@@ -29,11 +37,20 @@ std::string systemErrorMessage(int code) {
       return ansi("O tempo limite da operação expirou.");
     case ECONNREFUSED:
       return ansi("A conexão foi recusada.");
+    // A peer that reset the connection shows as any of these, depending on
+    // which call meets it first.
+    case ECONNRESET:
+    case EPIPE:
+    case ENOTCONN:
+      return ansi("Foi forçado o cancelamento de uma conexão existente pelo host remoto.");
     case EHOSTUNREACH:
     case ENETUNREACH:
       return ansi("A rede ou o host não pode ser alcançado.");
     case EIO:
       return ansi("Erro de entrada e saída no dispositivo.");
+    case ENXIO:
+    case ENODEV:
+      return ansi("O dispositivo não está conectado.");
     default:
       return utf8ToAnsi(std::strerror(code));
   }

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "platform/SystemInfo.h"
 
 namespace bobinix::platform {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A set of the items of a small enumeration, as the original's Pascal sets
-// (font style, printer status): bit n stands for the item of ordinal n.
+// A set of the items of a small enumeration (font style, printer status):
+// bit n stands for the item of ordinal n, so a status word reads as a set.
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "base/Files.h"
+#include "platform/Files.h"
 
 namespace bobinix {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command bytes a model fills in; empty means the model has no such
-// command. Declaration order is the original record's.
+// command.
 
 #include <string>
 

@@ -4,7 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "base/ScopeGuard.h"
 #include "format/DateFormat.h"
 #include "format/DateTime.h"
 #include "format/Strings.h"
@@ -95,7 +96,7 @@ void TBxPosPrinter::PrepararHooks() {
         return marca.empty() || upperAnsi(candidata.Marca) == upperAnsi(marca);
       });
   if (biblioteca == BibliotecasUSB.end()) {
-    if (marca.empty()) throw EPosPrinterException("Nenhuma biblioteca de modo USB encontrada");
+    if (marca.empty()) throw EPosPrinterException::noUsbLibrary();
     throw EPosPrinterException(ansi("Marca ") + marca + ansi(", não tem suporte em modo USB"));
   }
   if (biblioteca->Modelo) SetModelo(*biblioteca->Modelo);
@@ -117,9 +118,9 @@ void TBxPosPrinter::Desativar() {
   const std::string agora = FormataDataHoraBR(now(), "DD/MM/YY hh:nn:ss:zzz");
   GravarLog("\r\n" + kTracos + "\r\nDESATIVAR - " + agora + "\r\n" + kTracos + "\r\n",
             Forma::Simples);
-  device_.Desativar();
   ativo_ = false;
   inicializacaoEnviada_ = false;
+  device_.Desativar();
 }
 
 void TBxPosPrinter::Imprimir(const std::string& texto, bool pularLinha, bool decodificarTags,
@@ -193,40 +194,45 @@ std::string TBxPosPrinter::AjustarQuebrasDeLinha(std::string texto) const {
 
 void TBxPosPrinter::EnviarStringDevice(std::string bytes) {
   if (bytes.empty()) return;
-  try {
-    if (!device_.Ativo()) {
-      GravarLog("Ativando a porta: " + Porta(), Forma::ComTempo);
-      device_.Ativar();
-    }
-    // The initialisation goes once per opening of the port, unless the
-    // bytes already carry it or are the reset itself.
-    if (!inicializacaoEnviada_) {
-      const std::string prefixo = classe_->SeqInicializacao();
-      if (bytes.find(prefixo) != std::string::npos) {
-        inicializacaoEnviada_ = true;
-      } else if (bytes != classe_->Cmd.Inicializa) {
-        GravarLog("EnviarStringDevice - Inicializando: " + prefixo, Forma::ComTempoLegivel);
-        bytes.insert(0, prefixo);
-        inicializacaoEnviada_ = true;
+  {
+    // When the send fails, its failure is the one to report, not the closing's.
+    const ScopeFail fecharAposFalha([this] {
+      try {
+        FecharPortaControlada();
+      } catch (...) {
       }
-    }
-    bool tratado = false;
-    if (OnEnviarStringDevice) OnEnviarStringDevice(bytes, tratado);
-    if (tratado) {
-      GravarLog("OnEnviarStringDevice( " + bytes + ")", Forma::ComTempoLegivel);
-    } else {
-      GravarLog("EnviarStringDevice( " + bytes + ")", Forma::ComTempoLegivel);
-      device_.EnviaString(bytes);
-    }
-  } catch (...) {
-    try {
-      FecharPortaControlada();
-    } catch (...) {
-      // The failure of the send is the one to report.
-    }
-    throw;
+    });
+    EnviarAoDevice(std::move(bytes));
   }
   FecharPortaControlada();
+}
+
+void TBxPosPrinter::EnviarAoDevice(std::string bytes) {
+  if (!device_.Ativo()) {
+    GravarLog("Ativando a porta: " + Porta(), Forma::ComTempo);
+    // Closed by the port control after an earlier send of this print.
+    device_.Reabrir();
+  }
+  // The initialisation goes once per opening of the port, unless the
+  // bytes already carry it or are the reset itself.
+  if (!inicializacaoEnviada_) {
+    const std::string prefixo = classe_->SeqInicializacao();
+    if (bytes.find(prefixo) != std::string::npos) {
+      inicializacaoEnviada_ = true;
+    } else if (bytes != classe_->Cmd.Inicializa) {
+      GravarLog("EnviarStringDevice - Inicializando: " + prefixo, Forma::ComTempoLegivel);
+      bytes.insert(0, prefixo);
+      inicializacaoEnviada_ = true;
+    }
+  }
+  bool tratado = false;
+  if (OnEnviarStringDevice) OnEnviarStringDevice(bytes, tratado);
+  if (tratado) {
+    GravarLog("OnEnviarStringDevice( " + bytes + ")", Forma::ComTempoLegivel);
+  } else {
+    GravarLog("EnviarStringDevice( " + bytes + ")", Forma::ComTempoLegivel);
+    device_.EnviaString(bytes);
+  }
 }
 
 void TBxPosPrinter::FecharPortaControlada() {
@@ -323,20 +329,17 @@ std::string TBxPosPrinter::TransmitirReceber(const std::string& comando, int qua
                                              bool aguardarTerminador, int timeoutMs) {
   device_.Limpar();
   GravarLog("TX -> " + comando, Forma::ComTempoLegivel);
-  const int timeoutAnterior = device_.TimeOutMilissegundos();
-  device_.SetTimeOutMilissegundos(timeoutMs);
   std::string resposta;
-  try {
+  {
+    const int timeoutAnterior = device_.TimeOutMilissegundos();
+    device_.SetTimeOutMilissegundos(timeoutMs);
+    const ScopeExit restaurarTimeout([&] { device_.SetTimeOutMilissegundos(timeoutAnterior); });
     device_.EnviaString(comando);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     resposta = aguardarTerminador
                    ? device_.LeString(timeoutMs, 0, std::string(1, static_cast<char>(quantidade)))
                    : device_.LeString(timeoutMs, quantidade);
-  } catch (...) {
-    device_.SetTimeOutMilissegundos(timeoutAnterior);
-    throw;
   }
-  device_.SetTimeOutMilissegundos(timeoutAnterior);
   GravarLog("RX <- " + resposta, Forma::ComTempoLegivel);
   return resposta;
 }

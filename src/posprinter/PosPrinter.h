@@ -129,6 +129,8 @@ class TBxPosPrinter final : public Linkable {
   void VerificarConfiguracao() const;
   void VerificarStatusParaImprimir();
   TBxPosPrinterStatus ConsultarStatusDaPorta(int tentativas);
+  // EnviarStringDevice without the closing of a port opened per send.
+  void EnviarAoDevice(std::string bytes);
   void FecharPortaControlada();
   void EsvaziarSeCheio();
   std::string AjustarQuebrasDeLinha(std::string texto) const;

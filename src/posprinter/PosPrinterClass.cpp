@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "platform/Files.h"
 #include "posprinter/PosPrinter.h"
 #include "posprinter/PosPrinterException.h"
 #include "posprinter/raster/BmpRaster.h"

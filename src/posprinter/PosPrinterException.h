@@ -8,6 +8,13 @@ namespace bobinix {
 class EPosPrinterException : public Exception {
  public:
   using Exception::Exception;
+
+  // A hook port with no vendor library to drive it; the driver and its
+  // device both find it out.
+  static EPosPrinterException noUsbLibrary() { return EPosPrinterException(kNoUsbLibrary); }
+
+ protected:
+  static constexpr const char* kNoUsbLibrary = "Nenhuma biblioteca de modo USB encontrada";
 };
 
 }  // namespace bobinix

@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Convert.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"

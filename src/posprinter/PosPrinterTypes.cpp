@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Enumerations of the receipt-printer driver. Names and order are those of
-// the original component: settings and logs show the names.
+// Enumerations of the receipt-printer driver. Settings and logs show the
+// item names, and sets of items are bits by ordinal (a status word), so
+// neither the names nor the order may change.
 
 #include <optional>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "posprinter/TextoLiteral.h"
 
 namespace bobinix {
 namespace {
@@ -45,10 +46,10 @@ class TBxTagProcessor::Traducao {
     saida.reserve(fim - inicio);
     std::size_t posicao = inicio;
     while (const auto trecho = localizarTag(minusculo_, posicao, fim)) {
-      saida.append(texto_, posicao, trecho->inicio - posicao);
+      anexar(posicao, trecho->inicio, saida);
       posicao = substituir(*trecho, fim, saida);
     }
-    saida.append(texto_, posicao, fim - posicao);
+    anexar(posicao, fim, saida);
     return saida;
   }
 
@@ -58,13 +59,18 @@ class TBxTagProcessor::Traducao {
     std::size_t achadoEm;
   };
 
+  // The text between tags prints as it stands, literal text included.
+  void anexar(std::size_t inicio, std::size_t fim, std::string& saida) const {
+    AnexaTextoLiteral(saida, texto_.substr(inicio, fim - inicio));
+  }
+
   // Appends the replacement of the tag and returns where the scan goes on.
   std::size_t substituir(const Trecho& trecho, std::size_t fim, std::string& saida) {
     const std::string tag = minusculo_.substr(trecho.inicio, trecho.tamanho);
     const std::size_t depoisDaTag = trecho.inicio + trecho.tamanho;
     const TBxTag* entrada = processador_.tags_.LocalizarTag(tag);
     if (entrada == nullptr) {
-      saida.append(texto_, trecho.inicio, trecho.tamanho);
+      anexar(trecho.inicio, depoisDaTag, saida);
       return depoisDaTag;
     }
     if (!entrada->Bloco) {
@@ -78,7 +84,7 @@ class TBxTagProcessor::Traducao {
     // Without its closing tag a block loses only its opening tag.
     if (posFechamento == std::string::npos) return depoisDaTag;
     if (processador_.IgnorarTags || tag == "<ignorar_tags>") {
-      saida.append(texto_, depoisDaTag, posFechamento - depoisDaTag);
+      anexar(depoisDaTag, posFechamento, saida);
     } else {
       const std::string conteudo = traduzir(depoisDaTag, posFechamento);
       if (processador_.AoTraduzirTagBloco) saida += processador_.AoTraduzirTagBloco(tag, conteudo);
@@ -106,7 +112,11 @@ class TBxTagProcessor::Traducao {
 };
 
 std::string TBxTagProcessor::TraduzirTexto(std::string_view texto) const {
-  if (!TraduzirTags) return std::string(texto);
+  if (!TraduzirTags) {
+    std::string saida;
+    AnexaTextoLiteral(saida, texto);
+    return saida;
+  }
   return Traducao(*this, texto).traduzir(0, texto.size());
 }
 

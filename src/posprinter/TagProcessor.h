@@ -38,6 +38,7 @@ class TBxTagProcessor {
 
   // One pass from left to right: what a tag is replaced by is never scanned
   // again, so the cost grows with the text, not with the number of tags.
+  // Literal text (TextoLiteral) prints its "<" and opens no tag.
   std::string TraduzirTexto(std::string_view texto) const;
 
  private:

@@ -1,6 +1,6 @@
 #include "posprinter/Tags.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 
 namespace bobinix {

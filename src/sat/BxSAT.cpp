@@ -1,6 +1,6 @@
 #include "sat/BxSAT.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "sat/BxSATErro.h"
 #include "sat/SATExtratoClass.h"
 
@@ -10,11 +10,7 @@ TBxSAT::TBxSAT() = default;
 TBxSAT::~TBxSAT() = default;
 
 void TBxSAT::SetExtrato(TBxSATExtratoClass* extrato) {
-  TBxSATExtratoClass* anterior = extrato_.get();
-  if (anterior == extrato) return;
-  extrato_.set(extrato);
-  if (anterior && anterior->BxSAT() == this) anterior->SetBxSAT(nullptr);
-  if (extrato && extrato->BxSAT() != this) extrato->SetBxSAT(this);
+  extrato_.link(extrato ? &extrato->bxSAT_ : nullptr);
 }
 
 void TBxSAT::ImprimeExtratoVenda() {
@@ -26,7 +22,7 @@ void TBxSAT::ImprimeExtratoResumo() {
 }
 
 TBxSATExtratoClass& TBxSAT::extratoParaImprimir() const {
-  if (!extrato_) throw EBxSATErro(ansi("Nenhum componente \"BxSATExtrato\" associado"));
+  if (!extrato_.get()) throw EBxSATErro(ansi("Nenhum componente \"BxSATExtrato\" associado"));
   if (cfe_.infCFe.Id.empty()) throw EBxSATErro(ansi("Nenhum CFe carregado na memória"));
   return *extrato_.get();
 }

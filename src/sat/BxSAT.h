@@ -32,11 +32,13 @@ class TBxSAT : public Linkable {
   void ImprimeExtratoResumo();
 
  private:
+  friend class TBxSATExtratoClass;  // links its end of the link to ours
+
   TBxSATExtratoClass& extratoParaImprimir() const;
 
   TCFe cfe_;
   TCFeCanc cfeCanc_;
-  Link<TBxSATExtratoClass> extrato_;
+  MutualLink<TBxSAT, TBxSATExtratoClass> extrato_{*this};
 };
 
 }  // namespace bobinix

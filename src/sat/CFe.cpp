@@ -7,7 +7,7 @@ namespace bobinix {
 
 void TCFe::Le(std::string_view xml) {
   TCFeR leitor(*this);
-  leitor.Leitor.SetArquivo(ConverteXMLNativo(xml));
+  leitor.Leitor.SetArquivo(ConverteXMLNativo(std::string(xml)));
   leitor.LeCFe();
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "dfe/Colecao.h"
+#include "dfe/Signature.h"
+#include "dfe/TipoAmbiente.h"
 #include "format/Currency.h"
 #include "sat/CFeCodigos.h"
-#include "sat/Colecao.h"
 #include "sat/DataHoraEmissao.h"
 #include "sat/DocumentoCFe.h"
-#include "sat/Signature.h"
-#include "sat/TipoAmbiente.h"
 
 namespace bobinix {
 

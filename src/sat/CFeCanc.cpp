@@ -1,12 +1,13 @@
 #include "sat/CFeCanc.h"
 
+#include "format/XmlText.h"
 #include "sat/CFeCancR.h"
 
 namespace bobinix {
 
 void TCFeCanc::Le(std::string_view xml) {
   TCFeCancR leitor(*this);
-  leitor.Leitor.SetArquivo(std::string(xml));
+  leitor.Leitor.SetArquivo(ConverteXMLNativo(std::string(xml)));
   leitor.LeCFeCanc();
 }
 

@@ -11,7 +11,7 @@ bool TCFeCancR::LeCFeCanc() {
   if (!Leitor.ExtraiGrupo(1, "ide").empty()) LeIdentificacao(Leitor, cfeCanc_.ide);
   leEmit();
   if (!Leitor.ExtraiGrupo(1, "dest").empty()) cfeCanc_.dest.CNPJCPF = Leitor.LeCNPJouCPF();
-  if (!Leitor.ExtraiGrupo(1, "total").empty()) cfeCanc_.total.vCFe = LeDecimal(Leitor, "vCFe");
+  if (!Leitor.ExtraiGrupo(1, "total").empty()) cfeCanc_.total.vCFe = Leitor.LeDecimal("vCFe");
   if (!Leitor.ExtraiGrupo(1, "infAdic").empty()) LeObsFisco(Leitor, 2, cfeCanc_.infAdic.obsFisco);
   LeSignature(Leitor, cfeCanc_.Signature);
   return true;
@@ -31,10 +31,10 @@ void TCFeCancR::leEmit() {
   if (Leitor.ExtraiGrupo(1, "emit").empty()) return;
   TCFeCanc::TEmit& emit = cfeCanc_.emit;
   emit.CNPJ = Leitor.LeCNPJouCPF();
-  emit.xNome = LeTexto(Leitor, "xNome");
-  emit.xFant = LeTexto(Leitor, "xFant");
-  emit.IE = LeTexto(Leitor, "IE");
-  emit.IM = LeTexto(Leitor, "IM");
+  emit.xNome = Leitor.LeTexto("xNome");
+  emit.xFant = Leitor.LeTexto("xFant");
+  emit.IE = Leitor.LeTexto("IE");
+  emit.IM = Leitor.LeTexto("IM");
   LeEnderEmit(Leitor, emit.enderEmit);
 }
 

@@ -4,7 +4,7 @@
 // Arquivo, always from an empty model.
 
 #include "sat/CFeCanc.h"
-#include "sat/Leitor.h"
+#include "xml/Leitor.h"
 
 namespace bobinix {
 

@@ -1,6 +1,6 @@
 #include "sat/CFeCodigos.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 

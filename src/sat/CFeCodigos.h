@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "sat/Codigos.h"
+#include "xml/Codigos.h"
 
 namespace bobinix {
 

@@ -1,11 +1,13 @@
 #include "sat/CFeR.h"
 
-#include <limits>
-#include <span>
-
+#include "base/Ansi.h"
+#include "base/Errors.h"
+#include "base/ScopeGuard.h"
+#include "dfe/PecasDosItens.h"
 #include "format/Convert.h"
 #include "format/Strings.h"
 #include "sat/LeituraCFe.h"
+#include "xml/TagSearch.h"
 
 namespace bobinix {
 namespace {
@@ -13,23 +15,6 @@ namespace {
 constexpr size_t npos = std::string_view::npos;
 constexpr Currency kVersao007 = Currency::fromRaw(700);
 constexpr Currency kVersao008 = Currency::fromRaw(800);
-constexpr std::string_view kInicioItem = "<det nItem=";
-constexpr std::string_view kFimItem = "</det>";
-
-template <class E, size_t N>
-E enumDoCodigo(std::string_view codigo, const ListaCodigos<E, N>& lista) {
-  bool ok = false;  // an unknown code simply reads as the list's first value
-  return TextoParaEnum(ok, codigo, std::span<const CodigoEnum<E>>(lista));
-}
-
-int inteiroOuPadrao(std::string_view texto, int padrao) {
-  const auto valor = tryStrToInt64(texto);
-  if (!valor || *valor < std::numeric_limits<int>::min() ||
-      *valor > std::numeric_limits<int>::max()) {
-    return padrao;
-  }
-  return static_cast<int>(*valor);
-}
 
 Currency decimalOuPadrao(std::string_view texto, Currency padrao) {
   return Currency::fromDouble(TextoParaNumeroPadrao(texto, padrao.toDouble()));
@@ -41,46 +26,26 @@ void mantemSeEmBranco(std::string& campo, std::string lido) {
 
 // The items lie between the first item and the totals; no items without totals.
 std::string_view trechoDosItens(std::string_view xml) {
-  const size_t inicio = xml.find(kInicioItem);
+  const size_t inicio = findElement(xml, "det");
   const size_t total = xml.find("<total");
   if (inicio == npos || total == npos || total < inicio) return {};
   return xml.substr(inicio, total - inicio);
 }
 
-// The next item's text, through its "</det>" (or the end of the stretch when
-// it has none), taken off the front of `trecho`.
-std::string_view proximoItem(std::string_view& trecho) {
-  const size_t inicio = trecho.find(kInicioItem);
-  if (inicio == npos) {
-    trecho = {};
-    return {};
-  }
-  const size_t fim = trecho.find(kFimItem, inicio);
-  const size_t tamanho = fim == npos ? npos : fim + kFimItem.size() - inicio;
-  const std::string_view item = trecho.substr(inicio, tamanho);
-  trecho.remove_prefix(inicio + item.size());
-  return item;
-}
-
-// The number between the quotes after nItem=; EConvertError when it is not one.
-int numeroDoItem(std::string_view item) {
-  std::string_view resto = item.substr(item.find("nItem=") + 6);
-  std::string_view numero;
-  if (!resto.empty() && (resto.front() == '"' || resto.front() == '\'')) {
-    const char aspa = resto.front();
-    resto.remove_prefix(1);
-    numero = resto.substr(0, resto.find(aspa));
-  }
-  return strToInt(numero);
+// The item number is what a CF-e item prints: one that is missing or not a
+// number is refused.
+int numeroDoItem(std::string_view nItem) {
+  if (const auto numero = tryStrToInt(nItem)) return *numero;
+  throw EConvertError(ansi("Item do CF-e com número inválido: nItem=\"") + std::string(nItem) +
+                      "\"");
 }
 
 }  // namespace
 
 bool TCFeR::LeCFe() {
   const std::string& xml = Leitor.Arquivo();
-  aspas_ = xml.find("versao='") != npos ? '\'' : '"';
   // Only a document the SAT completed replaces the model; the rest fill it.
-  if (xml.find("<nserieSAT>") != npos) cfe_.Zera();
+  if (findElement(xml, "nserieSAT") != npos) cfe_.Zera();
 
   leInfCFe();
   leIde();
@@ -100,120 +65,105 @@ bool TCFeR::grupo(int nivel, std::string_view tag, int ocorrencia) {
   return !Leitor.ExtraiGrupo(nivel, tag, {}, ocorrencia).empty();
 }
 
-std::string TCFeR::texto(std::string_view tag) const {
-  return LeTexto(Leitor, tag);
-}
-int TCFeR::inteiro(std::string_view tag) const {
-  return LeInteiro(Leitor, tag);
-}
-Currency TCFeR::decimal(std::string_view tag) const {
-  return LeDecimal(Leitor, tag);
-}
-
 void TCFeR::leInfCFe() {
   if (!grupo(1, "infCFe")) return;
   TInfCFe& inf = cfe_.infCFe;
   inf.Id = ChaveDoId(Leitor.LeAtributo("Id"));
   inf.versao = decimalOuPadrao(Leitor.LeAtributo("versao"), inf.versao);
-  inf.versaoSB = inteiroOuPadrao(Leitor.LeAtributo("versaoSB"), inf.versaoSB);
+  inf.versaoSB = tryStrToInt(Leitor.LeAtributo("versaoSB")).value_or(inf.versaoSB);
   inf.versaoDadosEnt = decimalOuPadrao(Leitor.LeAtributo("versaoDadosEnt"), inf.versaoDadosEnt);
 }
 
 void TCFeR::leIde() {
   if (!grupo(1, "ide")) return;
   LeIdentificacao(Leitor, cfe_.ide);
-  cfe_.ide.tpAmb = enumDoCodigo(texto("tpAmb"), kCodigosTipoAmbiente);
+  cfe_.ide.tpAmb = Leitor.LeCodigo("tpAmb", kCodigosTipoAmbiente);
 }
 
 void TCFeR::leEmit() {
   if (!grupo(1, "emit")) return;
   TEmit& emit = cfe_.emit;
   mantemSeEmBranco(emit.CNPJ, Leitor.LeCNPJouCPF());
-  mantemSeEmBranco(emit.xNome, texto("xNome"));
-  mantemSeEmBranco(emit.xFant, texto("xFant"));
-  mantemSeEmBranco(emit.IE, texto("IE"));
-  mantemSeEmBranco(emit.IM, texto("IM"));
-  if (const std::string codigo = texto("cRegTrib"); !codigo.empty())
-    emit.cRegTrib = enumDoCodigo(codigo, kCodigosRegTrib);
-  if (const std::string codigo = texto("cRegTribISSQN"); !codigo.empty())
-    emit.cRegTribISSQN = enumDoCodigo(codigo, kCodigosRegTribISSQN);
-  if (const std::string codigo = texto("indRatISSQN"); !codigo.empty())
-    emit.indRatISSQN = enumDoCodigo(codigo, kCodigosIndRatISSQN);
+  mantemSeEmBranco(emit.xNome, Leitor.LeTexto("xNome"));
+  mantemSeEmBranco(emit.xFant, Leitor.LeTexto("xFant"));
+  mantemSeEmBranco(emit.IE, Leitor.LeTexto("IE"));
+  mantemSeEmBranco(emit.IM, Leitor.LeTexto("IM"));
+  if (const std::string codigo = Leitor.LeTexto("cRegTrib"); !codigo.empty())
+    emit.cRegTrib = EnumDoCodigo(codigo, kCodigosRegTrib);
+  if (const std::string codigo = Leitor.LeTexto("cRegTribISSQN"); !codigo.empty())
+    emit.cRegTribISSQN = EnumDoCodigo(codigo, kCodigosRegTribISSQN);
+  if (const std::string codigo = Leitor.LeTexto("indRatISSQN"); !codigo.empty())
+    emit.indRatISSQN = EnumDoCodigo(codigo, kCodigosIndRatISSQN);
   LeEnderEmit(Leitor, emit.enderEmit);
 }
 
 void TCFeR::leDest() {
   if (!grupo(1, "dest")) return;
   cfe_.dest.CNPJCPF = Leitor.LeCNPJouCPF();
-  cfe_.dest.xNome = texto("xNome");
+  cfe_.dest.xNome = Leitor.LeTexto("xNome");
 }
 
 void TCFeR::leEntrega() {
   if (!grupo(1, "entrega")) return;
   TEntrega& entrega = cfe_.entrega;
-  entrega.xLgr = texto("xLgr");
-  entrega.nro = texto("nro");
-  entrega.xCpl = texto("xCpl");
-  entrega.xBairro = texto("xBairro");
-  entrega.xMun = texto("xMun");
-  entrega.UF = texto("UF");
+  entrega.xLgr = Leitor.LeTexto("xLgr");
+  entrega.nro = Leitor.LeTexto("nro");
+  entrega.xCpl = Leitor.LeTexto("xCpl");
+  entrega.xBairro = Leitor.LeTexto("xBairro");
+  entrega.xMun = Leitor.LeTexto("xMun");
+  entrega.UF = Leitor.LeTexto("UF");
 }
 
 void TCFeR::leItens() {
   // Each item is read within its own part of the document, so a long
   // receipt costs no more per item than a short one.
-  const LiberacaoDoArquivo liberacao(Leitor);
+  const ScopeExit liberaArquivo([this] { Leitor.LiberaArquivo(); });
   const std::string_view documento = Leitor.Arquivo();
-  std::string_view trecho = trechoDosItens(documento);
-  for (std::string_view item = proximoItem(trecho); !item.empty(); item = proximoItem(trecho)) {
+  for (const std::string_view item : PecasDosItens(trechoDosItens(documento))) {
     Leitor.LimitaArquivo(static_cast<size_t>(item.data() - documento.data()), item.size());
-    leItem(item);
+    leItem();
   }
 }
 
-void TCFeR::leItem(std::string_view item) {
-  const int nItem = numeroDoItem(item);
-  const std::string aspa(1, aspas_);
-  const std::string tagItem =
-      std::string(kInicioItem.substr(1)) + aspa + std::to_string(nItem) + aspa;
-  const bool achado = !Leitor.ExtraiGrupo(1, tagItem, "det").empty();
-
+void TCFeR::leItem() {
+  // The piece starts with the item's start tag: a det that never closes is
+  // refused here, not printed as an empty item.
+  grupo(1, "det");
+  const int nItem = numeroDoItem(Leitor.LeAtributo("nItem"));
   TDetCollectionItem& det = cfe_.det.Add();
   det.nItem = nItem;
-  // Without its det group the slots below still hold the previous item.
-  if (!achado) return;
-  det.infAdProd = texto("infAdProd");
+  det.infAdProd = Leitor.LeTexto("infAdProd");
   if (grupo(2, "prod")) leProd(det.prod);
   if (grupo(2, "imposto")) leImposto(det.imposto);
 }
 
 void TCFeR::leProd(TProd& prod) {
-  prod.cProd = texto("cProd");
-  prod.cEAN = texto("cEAN");
-  prod.xProd = texto("xProd");
-  prod.NCM = texto("NCM");
-  if (cfe_.infCFe.versao >= kVersao008) prod.CEST = texto("CEST");
-  prod.CFOP = Leitor.LeCampo(TipoCampo::ctTextoBruto, "CFOP").asString();
-  prod.uCom = texto("uCom");
-  prod.qCom = decimal("qCom");
-  prod.vUnCom = Leitor.LeCampo(TipoCampo::ctDecimal, "vUnCom").asDouble();
-  prod.vProd = decimal("vProd");
-  prod.indRegra = enumDoCodigo(texto("indRegra"), kCodigosIndRegra);
-  prod.vDesc = decimal("vDesc");
-  prod.vOutro = decimal("vOutro");
-  prod.vItem = decimal("vItem");
-  prod.vRatDesc = decimal("vRatDesc");
-  prod.vRatAcr = decimal("vRatAcr");
+  prod.cProd = Leitor.LeTexto("cProd");
+  prod.cEAN = Leitor.LeTexto("cEAN");
+  prod.xProd = Leitor.LeTexto("xProd");
+  prod.NCM = Leitor.LeTexto("NCM");
+  if (cfe_.infCFe.versao >= kVersao008) prod.CEST = Leitor.LeTexto("CEST");
+  prod.CFOP = Leitor.LeTextoBruto("CFOP");
+  prod.uCom = Leitor.LeTexto("uCom");
+  prod.qCom = Leitor.LeDecimal("qCom");
+  prod.vUnCom = Leitor.LeReal("vUnCom");
+  prod.vProd = Leitor.LeDecimal("vProd");
+  prod.indRegra = Leitor.LeCodigo("indRegra", kCodigosIndRegra);
+  prod.vDesc = Leitor.LeDecimal("vDesc");
+  prod.vOutro = Leitor.LeDecimal("vOutro");
+  prod.vItem = Leitor.LeDecimal("vItem");
+  prod.vRatDesc = Leitor.LeDecimal("vRatDesc");
+  prod.vRatAcr = Leitor.LeDecimal("vRatAcr");
   prod.Combustivel = prod.indRegra == TpcnindRegra::irTruncamento;
   for (int ocorrencia = 1; grupo(3, "obsFiscoDet", ocorrencia); ++ocorrencia) {
     TobsFiscoDetCollectionItem& obs = prod.obsFiscoDet.Add();
     obs.xCampoDet = Leitor.LeAtributo("xCampoDet");
-    obs.xTextoDet = texto("xTextoDet");
+    obs.xTextoDet = Leitor.LeTexto("xTextoDet");
   }
 }
 
 void TCFeR::leImposto(TImposto& imposto) {
-  imposto.vItem12741 = decimal("vItem12741");
+  imposto.vItem12741 = Leitor.LeDecimal("vItem12741");
   if (grupo(3, "ICMS")) leICMS(imposto.ICMS);
   lePIS(imposto);
   leCOFINS(imposto);
@@ -221,111 +171,111 @@ void TCFeR::leImposto(TImposto& imposto) {
 }
 
 void TCFeR::leICMS(TICMS& icms) {
-  icms.Orig = enumDoCodigo(texto("Orig"), kCodigosOrigem);
-  icms.CST = enumDoCodigo(texto("CST"), kCodigosCSTIcms);
-  icms.CSOSN = enumDoCodigo(std::to_string(inteiro("CSOSN")), kCodigosCSOSN);
-  icms.pICMS = decimal("pICMS");
-  icms.vICMS = decimal("vICMS");
+  icms.Orig = Leitor.LeCodigo("Orig", kCodigosOrigem);
+  icms.CST = Leitor.LeCodigo("CST", kCodigosCSTIcms);
+  icms.CSOSN = EnumDoCodigo(std::to_string(Leitor.LeInteiro("CSOSN")), kCodigosCSOSN);
+  icms.pICMS = Leitor.LeDecimal("pICMS");
+  icms.vICMS = Leitor.LeDecimal("vICMS");
 }
 
 void TCFeR::lePIS(TImposto& imposto) {
   if (grupo(3, "PIS")) {
     TPIS& pis = imposto.PIS;
-    pis.CST = enumDoCodigo(texto("CST"), kCodigosCstPisCofins);
-    pis.vBC = decimal("vBC");
-    pis.pPIS = decimal("pPIS");
-    pis.vPIS = decimal("vPIS");
-    pis.qBCProd = decimal("qBCProd");
-    pis.vAliqProd = decimal("vAliqProd");
+    pis.CST = Leitor.LeCodigo("CST", kCodigosCstPisCofins);
+    pis.vBC = Leitor.LeDecimal("vBC");
+    pis.pPIS = Leitor.LeDecimal("pPIS");
+    pis.vPIS = Leitor.LeDecimal("vPIS");
+    pis.qBCProd = Leitor.LeDecimal("qBCProd");
+    pis.vAliqProd = Leitor.LeDecimal("vAliqProd");
   }
   if (grupo(3, "PISST")) {
     TPISST& pisst = imposto.PISST;
-    pisst.vBC = decimal("vBC");
-    pisst.pPIS = decimal("pPIS");
-    pisst.qBCProd = decimal("qBCProd");
-    pisst.vAliqProd = decimal("vAliqProd");
-    pisst.vPIS = decimal("vPIS");
+    pisst.vBC = Leitor.LeDecimal("vBC");
+    pisst.pPIS = Leitor.LeDecimal("pPIS");
+    pisst.qBCProd = Leitor.LeDecimal("qBCProd");
+    pisst.vAliqProd = Leitor.LeDecimal("vAliqProd");
+    pisst.vPIS = Leitor.LeDecimal("vPIS");
   }
 }
 
 void TCFeR::leCOFINS(TImposto& imposto) {
   if (grupo(3, "COFINS")) {
     TCOFINS& cofins = imposto.COFINS;
-    cofins.CST = enumDoCodigo(texto("CST"), kCodigosCstPisCofins);
-    cofins.vBC = decimal("vBC");
-    cofins.pCOFINS = decimal("pCOFINS");
-    cofins.qBCProd = decimal("qBCProd");
-    cofins.vAliqProd = decimal("vAliqProd");
-    cofins.vCOFINS = decimal("vCOFINS");
+    cofins.CST = Leitor.LeCodigo("CST", kCodigosCstPisCofins);
+    cofins.vBC = Leitor.LeDecimal("vBC");
+    cofins.pCOFINS = Leitor.LeDecimal("pCOFINS");
+    cofins.qBCProd = Leitor.LeDecimal("qBCProd");
+    cofins.vAliqProd = Leitor.LeDecimal("vAliqProd");
+    cofins.vCOFINS = Leitor.LeDecimal("vCOFINS");
   }
   if (grupo(3, "COFINSST")) {
     TCOFINSST& cofinsst = imposto.COFINSST;
-    cofinsst.vBC = decimal("vBC");
-    cofinsst.pCOFINS = decimal("pCOFINS");
-    cofinsst.qBCProd = decimal("qBCProd");
-    cofinsst.vAliqProd = decimal("vAliqProd");
-    cofinsst.vCOFINS = decimal("vCOFINS");
+    cofinsst.vBC = Leitor.LeDecimal("vBC");
+    cofinsst.pCOFINS = Leitor.LeDecimal("pCOFINS");
+    cofinsst.qBCProd = Leitor.LeDecimal("qBCProd");
+    cofinsst.vAliqProd = Leitor.LeDecimal("vAliqProd");
+    cofinsst.vCOFINS = Leitor.LeDecimal("vCOFINS");
   }
 }
 
 void TCFeR::leISSQN(TISSQN& issqn) {
-  issqn.vDeducISSQN = decimal("vDeducISSQN");
-  issqn.vBC = decimal("vBC");
-  issqn.vAliq = decimal("vAliq");
-  issqn.vISSQN = decimal("vISSQN");
-  issqn.cMunFG = inteiro("cMunFG");
-  issqn.cListServ = texto("cListServ");
-  issqn.cServTribMun = texto("cServTribMun");
-  issqn.cNatOp = inteiro("cNatOp");
-  issqn.indIncFisc = enumDoCodigo(texto("indIncFisc"), kCodigosIndIncFisc);
+  issqn.vDeducISSQN = Leitor.LeDecimal("vDeducISSQN");
+  issqn.vBC = Leitor.LeDecimal("vBC");
+  issqn.vAliq = Leitor.LeDecimal("vAliq");
+  issqn.vISSQN = Leitor.LeDecimal("vISSQN");
+  issqn.cMunFG = Leitor.LeInteiro("cMunFG");
+  issqn.cListServ = Leitor.LeTexto("cListServ");
+  issqn.cServTribMun = Leitor.LeTexto("cServTribMun");
+  issqn.cNatOp = Leitor.LeInteiro("cNatOp");
+  issqn.indIncFisc = Leitor.LeCodigo("indIncFisc", kCodigosIndIncFisc);
 }
 
 void TCFeR::leTotal() {
   if (!grupo(1, "total")) return;
   TTotal& total = cfe_.total;
-  total.vCFe = decimal("vCFe");
-  total.vCFeLei12741 = decimal("vCFeLei12741");
+  total.vCFe = Leitor.LeDecimal("vCFe");
+  total.vCFeLei12741 = Leitor.LeDecimal("vCFeLei12741");
   if (grupo(2, "ICMSTot")) {
     TICMSTot& icms = total.ICMSTot;
-    icms.vICMS = decimal("vICMS");
-    icms.vProd = decimal("vProd");
-    icms.vDesc = decimal("vDesc");
-    icms.vPIS = decimal("vPIS");
-    icms.vCOFINS = decimal("vCOFINS");
-    icms.vPISST = decimal("vPISST");
-    icms.vCOFINSST = decimal("vCOFINSST");
-    icms.vOutro = decimal("vOutro");
+    icms.vICMS = Leitor.LeDecimal("vICMS");
+    icms.vProd = Leitor.LeDecimal("vProd");
+    icms.vDesc = Leitor.LeDecimal("vDesc");
+    icms.vPIS = Leitor.LeDecimal("vPIS");
+    icms.vCOFINS = Leitor.LeDecimal("vCOFINS");
+    icms.vPISST = Leitor.LeDecimal("vPISST");
+    icms.vCOFINSST = Leitor.LeDecimal("vCOFINSST");
+    icms.vOutro = Leitor.LeDecimal("vOutro");
   }
   if (grupo(2, "ISSQNtot")) {
     TISSQNtot& issqn = total.ISSQNtot;
-    issqn.vBC = decimal("vBC");
-    issqn.vISS = decimal("vISS");
-    issqn.vPIS = decimal("vPIS");
-    issqn.vCOFINS = decimal("vCOFINS");
-    issqn.vPISST = decimal("vPISST");
-    issqn.vCOFINSST = decimal("vCOFINSST");
+    issqn.vBC = Leitor.LeDecimal("vBC");
+    issqn.vISS = Leitor.LeDecimal("vISS");
+    issqn.vPIS = Leitor.LeDecimal("vPIS");
+    issqn.vCOFINS = Leitor.LeDecimal("vCOFINS");
+    issqn.vPISST = Leitor.LeDecimal("vPISST");
+    issqn.vCOFINSST = Leitor.LeDecimal("vCOFINSST");
   }
   if (grupo(2, "DescAcrEntr")) {
-    total.DescAcrEntr.vDescSubtot = decimal("vDescSubtot");
-    total.DescAcrEntr.vAcresSubtot = decimal("vAcresSubtot");
+    total.DescAcrEntr.vDescSubtot = Leitor.LeDecimal("vDescSubtot");
+    total.DescAcrEntr.vAcresSubtot = Leitor.LeDecimal("vAcresSubtot");
   }
 }
 
 void TCFeR::lePgto() {
   if (!grupo(1, "pgto")) return;
-  cfe_.pgto.vTroco = decimal("vTroco");
+  cfe_.pgto.vTroco = Leitor.LeDecimal("vTroco");
   for (int ocorrencia = 1; grupo(2, "MP", ocorrencia); ++ocorrencia) {
     TMPCollectionItem& mp = cfe_.pgto.Add();
-    mp.cMP = enumDoCodigo(texto("cMP"), kCodigosMP);
-    mp.vMP = decimal("vMP");
-    mp.cAdmC = inteiro("cAdmC");
+    mp.cMP = Leitor.LeCodigo("cMP", kCodigosMP);
+    mp.vMP = Leitor.LeDecimal("vMP");
+    mp.cAdmC = Leitor.LeInteiro("cAdmC");
   }
 }
 
 void TCFeR::leInfAdic() {
   if (!grupo(1, "infAdic")) return;
   TInfAdic& infAdic = cfe_.infAdic;
-  infAdic.infCpl = texto("infCpl");
+  infAdic.infCpl = Leitor.LeTexto("infCpl");
   if (cfe_.infCFe.versao > kVersao007) return;
   const int antes = infAdic.obsFisco.Count();
   LeObsFisco(Leitor, 2, infAdic.obsFisco);

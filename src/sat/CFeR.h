@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "sat/CFe.h"
-#include "sat/Leitor.h"
+#include "xml/Leitor.h"
 
 namespace bobinix {
 
@@ -20,14 +20,12 @@ class TCFeR {
   TCFe& CFe() const { return cfe_; }
 
   // A date that does not exist, or an item number that is not a number,
-  // raises EConvertError; what was read before it stays in the model.
+  // raises EConvertError, and a group that never closes an Exception; what
+  // was read before it stays in the model.
   bool LeCFe();
 
  private:
   bool grupo(int nivel, std::string_view tag, int ocorrencia = 1);
-  std::string texto(std::string_view tag) const;
-  int inteiro(std::string_view tag) const;
-  Currency decimal(std::string_view tag) const;
 
   void leInfCFe();
   void leIde();
@@ -35,7 +33,7 @@ class TCFeR {
   void leDest();
   void leEntrega();
   void leItens();
-  void leItem(std::string_view item);
+  void leItem();
   void leProd(TProd& prod);
   void leImposto(TImposto& imposto);
   void leICMS(TICMS& icms);
@@ -48,7 +46,6 @@ class TCFeR {
   void leObsFiscoForaDeInfAdic();
 
   TCFe& cfe_;
-  char aspas_ = '"';  // quote of the item numbers' attribute
 };
 
 }  // namespace bobinix

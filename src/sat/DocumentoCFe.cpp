@@ -1,5 +1,6 @@
 #include "sat/DocumentoCFe.h"
 
+#include "base/ScopeGuard.h"
 #include "sat/LeituraCFe.h"
 
 namespace bobinix {
@@ -12,15 +13,11 @@ bool TDocumentoCFe::CarregaXML(const std::string& nomeArquivo) {
 
 void TDocumentoCFe::DefineXML(std::string_view xml) {
   // Reading may empty the model first, these two included.
-  std::string arquivoAnterior = arquivoCarregado_;
-  std::string textoAnterior = textoXML_;
-  try {
-    Le(xml);
-  } catch (...) {
-    arquivoCarregado_ = std::move(arquivoAnterior);
-    textoXML_ = std::move(textoAnterior);
-    throw;
-  }
+  ScopeFail restaura([this, arquivo = arquivoCarregado_, texto = textoXML_]() mutable {
+    arquivoCarregado_ = std::move(arquivo);
+    textoXML_ = std::move(texto);
+  });
+  Le(xml);
   textoXML_ = xml;
 }
 

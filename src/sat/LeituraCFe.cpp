@@ -1,6 +1,6 @@
 #include "sat/LeituraCFe.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 
 namespace bobinix {
@@ -11,49 +11,37 @@ std::string LeTextoDoArquivo(const std::string& nomeArquivo) {
   return leitor.TomaArquivo();
 }
 
-std::string LeTexto(const TLeitor& leitor, std::string_view tag) {
-  return leitor.LeCampo(TipoCampo::ctTexto, tag).asString();
-}
-
-int LeInteiro(const TLeitor& leitor, std::string_view tag) {
-  return leitor.LeCampo(TipoCampo::ctInteiro, tag).asInteger();
-}
-
-Currency LeDecimal(const TLeitor& leitor, std::string_view tag) {
-  return Currency::fromDouble(leitor.LeCampo(TipoCampo::ctDecimal, tag).asDouble());
-}
-
 std::string ChaveDoId(std::string_view id) {
   return replaceAll(upperAnsi(id), "CFE", "");
 }
 
 void LeDataHoraEmissao(const TLeitor& leitor, TDataHoraEmissao& emissao) {
-  emissao.SetdEmi(leitor.LeCampo(TipoCampo::ctDataCompacta, "dEmi").asDateTime());
-  emissao.SethEmi(leitor.LeCampo(TipoCampo::ctHoraCompacta, "hEmi").asDateTime());
+  emissao.SetdEmi(leitor.LeDataCompacta("dEmi"));
+  emissao.SethEmi(leitor.LeHoraCompacta("hEmi"));
 }
 
 void LeIdentificacao(const TLeitor& leitor, TIdentificacaoCFe& ide) {
-  ide.cUF = LeInteiro(leitor, "cUF");
-  ide.cNF = LeInteiro(leitor, "cNF");
-  ide.mod = LeInteiro(leitor, "mod");
-  ide.nserieSAT = LeInteiro(leitor, "nserieSAT");
-  ide.nCFe = LeInteiro(leitor, "nCFe");
+  ide.cUF = leitor.LeInteiro("cUF");
+  ide.cNF = leitor.LeInteiro("cNF");
+  ide.mod = leitor.LeInteiro("mod");
+  ide.nserieSAT = leitor.LeInteiro("nserieSAT");
+  ide.nCFe = leitor.LeInteiro("nCFe");
   LeDataHoraEmissao(leitor, ide);
-  ide.cDV = LeInteiro(leitor, "cDV");
-  ide.CNPJ = leitor.LeCampo(TipoCampo::ctTextoBruto, "CNPJ").asString();
-  ide.signAC = LeTexto(leitor, "signAC");
-  ide.assinaturaQRCODE = LeTexto(leitor, "assinaturaQRCODE");
-  ide.numeroCaixa = LeInteiro(leitor, "numeroCaixa");
+  ide.cDV = leitor.LeInteiro("cDV");
+  ide.CNPJ = leitor.LeTextoBruto("CNPJ");
+  ide.signAC = leitor.LeTexto("signAC");
+  ide.assinaturaQRCODE = leitor.LeTexto("assinaturaQRCODE");
+  ide.numeroCaixa = leitor.LeInteiro("numeroCaixa");
 }
 
 void LeEnderEmit(TLeitor& leitor, TenderEmit& ender) {
   if (leitor.ExtraiGrupo(2, "enderEmit").empty()) return;
-  ender.xLgr = LeTexto(leitor, "xLgr");
-  ender.nro = LeTexto(leitor, "nro");
-  ender.xCpl = LeTexto(leitor, "xCpl");
-  ender.xBairro = LeTexto(leitor, "xBairro");
-  ender.xMun = LeTexto(leitor, "xMun");
-  ender.CEP = LeInteiro(leitor, "CEP");
+  ender.xLgr = leitor.LeTexto("xLgr");
+  ender.nro = leitor.LeTexto("nro");
+  ender.xCpl = leitor.LeTexto("xCpl");
+  ender.xBairro = leitor.LeTexto("xBairro");
+  ender.xMun = leitor.LeTexto("xMun");
+  ender.CEP = leitor.LeInteiro("CEP");
 }
 
 void LeObsFisco(TLeitor& leitor, int nivel, TobsFiscoCollection& obsFisco) {
@@ -61,7 +49,7 @@ void LeObsFisco(TLeitor& leitor, int nivel, TobsFiscoCollection& obsFisco) {
        ++ocorrencia) {
     TobsFiscoCollectionItem& obs = obsFisco.Add();
     obs.xCampo = leitor.LeAtributo("xCampo");
-    obs.xTexto = LeTexto(leitor, "xTexto");
+    obs.xTexto = leitor.LeTexto("xTexto");
   }
 }
 

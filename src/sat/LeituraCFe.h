@@ -5,19 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "format/Currency.h"
 #include "sat/CFe.h"
-#include "sat/Leitor.h"
+#include "xml/Leitor.h"
 
 namespace bobinix {
 
 // A document file as its lines joined by CR LF; EFileError when unreadable.
 std::string LeTextoDoArquivo(const std::string& nomeArquivo);
-
-// Fields of the reader's current group; absent ones read empty or zero.
-std::string LeTexto(const TLeitor& leitor, std::string_view tag);
-int LeInteiro(const TLeitor& leitor, std::string_view tag);
-Currency LeDecimal(const TLeitor& leitor, std::string_view tag);
 
 // The access key in an Id attribute ("CFe3519..."): upper-cased, every
 // "CFE" removed.

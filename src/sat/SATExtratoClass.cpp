@@ -1,7 +1,7 @@
 #include "sat/SATExtratoClass.h"
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "format/DateFormat.h"
 #include "format/NumberFormat.h"
 #include "format/Paths.h"
@@ -9,6 +9,18 @@
 #include "sat/BxSAT.h"
 
 namespace bobinix {
+
+std::string SerieSATExtrato(int numero) {
+  return FormataNumeroBR(numero, "000,000,000");
+}
+
+std::string DataHoraExtrato(DateTime dataHora) {
+  return FormataDataHoraBR(dataHora, "DD/MM/YYYY - hh:nn:ss");
+}
+
+std::string ConsumidorNaoIdentificado() {
+  return ansi("CONSUMIDOR NÃO IDENTIFICADO");
+}
 
 TBxSATExtratoClass::TBxSATExtratoClass()
     : MsgAppQRCode(
@@ -18,27 +30,24 @@ TBxSATExtratoClass::TBxSATExtratoClass()
 TBxSATExtratoClass::~TBxSATExtratoClass() = default;
 
 void TBxSATExtratoClass::SetBxSAT(TBxSAT* sat) {
-  TBxSAT* anterior = bxSAT_.get();
-  if (anterior == sat) return;
-  bxSAT_.set(sat);
-  if (anterior && anterior->Extrato() == this) anterior->SetExtrato(nullptr);
-  if (sat && sat->Extrato() != this) sat->SetExtrato(this);
+  bxSAT_.link(sat ? &sat->extrato_ : nullptr);
 }
 
 void TBxSATExtratoClass::ImprimeExtratoVenda(TCFe* cfe) {
-  cfe_ = cfe ? cfe : cfeDoSAT();
+  tomaVenda(cfe);
   tipoExtrato_ = TTipoExtrato::teVenda;
 }
 
 void TBxSATExtratoClass::ImprimeExtratoResumo(TCFe* cfe) {
-  cfe_ = cfe ? cfe : cfeDoSAT();
+  tomaVenda(cfe);
   tipoExtrato_ = TTipoExtrato::teResumido;
 }
 
 void TBxSATExtratoClass::ImprimeExtratoCanc(TCFe* cfe, TCFeCanc* cfeCanc) {
-  TCFe* venda = cfe ? cfe : cfeDoSAT();
-  cfeCanc_ = cfeCanc ? cfeCanc : cfeCancDoSAT();
-  cfe_ = venda;
+  // Both are checked before either is taken.
+  if (!cfe || !cfeCanc) satVinculado();
+  tomaCancelamento(cfeCanc);
+  tomaVenda(cfe);
   tipoExtrato_ = TTipoExtrato::teCancelamento;
 }
 
@@ -61,14 +70,42 @@ std::string TBxSATExtratoClass::ConteudoQRCode(std::string_view chave, DateTime 
   return conteudo;
 }
 
-TCFe* TBxSATExtratoClass::cfeDoSAT() const {
-  if (!bxSAT_) throw Exception(ansi("Componente BxSAT não atribuído"));
-  return &bxSAT_->CFe();
+namespace {
+
+// A sale and its cancellation name these fields alike.
+template <class Documento>
+std::string ConteudoQRCodeDe(const Documento& documento) {
+  return TBxSATExtratoClass::ConteudoQRCode(documento.infCFe.Id, documento.ide.DataHoraEmissao,
+                                            documento.total.vCFe, documento.dest.CNPJCPF,
+                                            documento.ide.assinaturaQRCODE);
 }
 
-TCFeCanc* TBxSATExtratoClass::cfeCancDoSAT() const {
-  if (!bxSAT_) throw Exception(ansi("Componente BxSAT não atribuído"));
-  return &bxSAT_->CFeCanc();
+}  // namespace
+
+std::string TBxSATExtratoClass::ConteudoQRCode(const TCFe& cfe) {
+  return ConteudoQRCodeDe(cfe);
+}
+
+std::string TBxSATExtratoClass::ConteudoQRCode(const TCFeCanc& cfeCanc) {
+  return ConteudoQRCodeDe(cfeCanc);
+}
+
+TBxSAT& TBxSATExtratoClass::satVinculado() const {
+  TBxSAT* sat = bxSAT_.get();
+  if (!sat) throw ComponenteNaoAtribuido("BxSAT");
+  return *sat;
+}
+
+// A document given stays its giver's; one taken from the SAT component
+// clears when the component dies.
+void TBxSATExtratoClass::tomaVenda(TCFe* cfe) {
+  TBxSAT* dono = cfe ? nullptr : &satVinculado();
+  cfe_.set(cfe ? cfe : &dono->CFe(), dono);
+}
+
+void TBxSATExtratoClass::tomaCancelamento(TCFeCanc* cfeCanc) {
+  TBxSAT* dono = cfeCanc ? nullptr : &satVinculado();
+  cfeCanc_.set(cfeCanc ? cfeCanc : &dono->CFeCanc(), dono);
 }
 
 }  // namespace bobinix

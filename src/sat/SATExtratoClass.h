@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "base/Link.h"
+#include "dfe/DFeReport.h"
 #include "format/Currency.h"
 #include "format/DateTime.h"
 #include "posprinter/raster/Picture.h"
-#include "sat/DFeReport.h"
 
 namespace bobinix {
 
@@ -43,10 +43,11 @@ class TBxSATExtratoClass : public TBxDFeReport {
   TBxSAT* BxSAT() const { return bxSAT_.get(); }
   void SetBxSAT(TBxSAT* sat);
 
-  // The documents and kind of the last print operation; their owner keeps
+  // The documents and kind of the last print operation. Documents taken from
+  // the SAT component clear when it dies; the owner of documents given keeps
   // them alive.
-  TCFe* CFe() const { return cfe_; }
-  TCFeCanc* CFeCanc() const { return cfeCanc_; }
+  TCFe* CFe() const { return cfe_.get(); }
+  TCFeCanc* CFeCanc() const { return cfeCanc_.get(); }
   TTipoExtrato TipoExtrato() const { return tipoExtrato_; }
 
   // A null document means the linked TBxSAT's; without one, an Exception.
@@ -59,15 +60,29 @@ class TBxSATExtratoClass : public TBxDFeReport {
   // key|yyyymmddhhnnss|value with "." and two decimals|CPF or CNPJ|signature
   static std::string ConteudoQRCode(std::string_view chave, DateTime emissao, Currency valor,
                                     std::string_view cpfCnpj, std::string_view assinaturaQRCODE);
+  // The same from the fields a sale, or a cancellation, carries.
+  static std::string ConteudoQRCode(const TCFe& cfe);
+  static std::string ConteudoQRCode(const TCFeCanc& cfeCanc);
 
  private:
-  TCFe* cfeDoSAT() const;
-  TCFeCanc* cfeCancDoSAT() const;
+  friend class TBxSAT;  // links its end of the link to ours
 
-  Link<TBxSAT> bxSAT_;
-  TCFe* cfe_ = nullptr;
-  TCFeCanc* cfeCanc_ = nullptr;
+  // The linked SAT component; an Exception without one.
+  TBxSAT& satVinculado() const;
+  void tomaVenda(TCFe* cfe);
+  void tomaCancelamento(TCFeCanc* cfeCanc);
+
+  MutualLink<TBxSATExtratoClass, TBxSAT> bxSAT_{*this};
+  PartLink<TCFe> cfe_;
+  PartLink<TCFeCanc> cfeCanc_;
   TTipoExtrato tipoExtrato_ = TTipoExtrato::teVenda;
 };
+
+// What both extratos print alike: the SAT's serial number (000.000.000),
+// the emission date-time (DD/MM/YYYY - hh:nn:ss) and an unidentified
+// consumer.
+std::string SerieSATExtrato(int numero);
+std::string DataHoraExtrato(DateTime dataHora);
+std::string ConsumidorNaoIdentificado();
 
 }  // namespace bobinix

@@ -1,7 +1,5 @@
 #include "sat/SATExtratoESCPOS.h"
 
-#include "base/Errors.h"
-#include "format/Ansi.h"
 #include "sat/SATExtratoESCPOSBlocos.h"
 
 namespace bobinix {
@@ -21,23 +19,9 @@ void TBxSATExtratoESCPOS::ImprimeExtratoCanc(TCFe* cfe, TCFeCanc* cfeCanc) {
   imprime();
 }
 
-TBxPosPrinter& TBxSATExtratoESCPOS::driverAtivo() {
-  TBxPosPrinter* driver = posPrinter_.get();
-  if (!driver) throw Exception(ansi("Componente PosPrinter não associado"));
-  driver->Ativar();
-  return *driver;
-}
-
 void TBxSATExtratoESCPOS::imprime() {
-  TBxPosPrinter& driver = driverAtivo();
-  try {
-    BlocosExtratoESCPOS(*this, driver).Monta();
-  } catch (...) {
-    // A half-built extrato must not come out in front of the next document.
-    driver.Buffer().Clear();
-    throw;
-  }
-  driver.Imprimir("", false, true, true, NumCopias());
+  TBxPosPrinter& driver = driver_.Ativa();
+  DriverRecibo::Imprime(driver, NumCopias(), [&] { BlocosExtratoESCPOS(*this, driver).Monta(); });
 }
 
 }  // namespace bobinix

@@ -4,8 +4,7 @@
 // full, summary or cancellation extrato as lines of the driver's tag language
 // into the driver's Buffer and asks the driver to print them.
 
-#include "base/Link.h"
-#include "posprinter/PosPrinter.h"
+#include "dfe/DriverRecibo.h"
 #include "sat/SATExtratoClass.h"
 
 namespace bobinix {
@@ -18,8 +17,8 @@ class TBxSATExtratoESCPOS : public TBxSATExtratoClass {
   TAutoSimNao ImprimeChaveEmUmaLinha = TAutoSimNao::rAuto;
 
   // Cleared when the driver is destroyed.
-  TBxPosPrinter* PosPrinter() const { return posPrinter_.get(); }
-  void SetPosPrinter(TBxPosPrinter* driver) { posPrinter_.set(driver); }
+  TBxPosPrinter* PosPrinter() const { return driver_.get(); }
+  void SetPosPrinter(TBxPosPrinter* driver) { driver_.set(driver); }
 
   // Each takes its documents as the base does, then activates the driver and
   // prints; "Componente PosPrinter não associado" without a driver.
@@ -28,10 +27,9 @@ class TBxSATExtratoESCPOS : public TBxSATExtratoClass {
   void ImprimeExtratoCanc(TCFe* cfe, TCFeCanc* cfeCanc) override;
 
  private:
-  TBxPosPrinter& driverAtivo();
   void imprime();
 
-  Link<TBxPosPrinter> posPrinter_;
+  DriverRecibo driver_;
 };
 
 }  // namespace bobinix

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/DateFormat.h"
 #include "format/NumberFormat.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
+#include "posprinter/TextoLiteral.h"
 
 namespace bobinix {
 
 namespace extrato_escpos {
-
-std::string ConsumidorNaoIdentificado() {
-  return ansi("CONSUMIDOR NÃO IDENTIFICADO");
-}
 
 std::string RotuloSerieSAT() {
   return ansi("No.Série do SAT:");
@@ -32,17 +29,9 @@ std::string Valor(Currency valor, std::string_view mascara) {
   return FormataNumeroBR(valor.toDouble(), mascara);
 }
 
-std::string SerieSAT(int numero) {
-  return FormataNumeroBR(numero, "000,000,000");
-}
-
-std::string DataHora(DateTime dataHora) {
-  return FormataDataHoraBR(dataHora, "DD/MM/YYYY - hh:nn:ss");
-}
-
 std::string TagQRCode(std::string_view conteudo) {
   return "<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode>" +
-         std::string(conteudo) + "</qrcode>";
+         TextoLiteral(conteudo) + "</qrcode>";
 }
 
 namespace {

@@ -55,6 +55,7 @@ class BlocosExtratoESCPOS {
   void SerieEData(std::string_view prefixo, const TIdentificacaoCFe& ide);
   void ChaveDeAcesso(std::string_view prefixo, const std::string& id, bool limitaLargura);
   void QRCodeAoLadoDoConsumidor(const std::string& qr, bool formaVenda);
+  std::string ConsumidorAoLado() const;
   void QRCodeAoLado(const std::string& qr, int alturaQR, int altura, const std::string& texto);
   void MensagemAplicativo();
 
@@ -83,7 +84,6 @@ namespace extrato_escpos {
 inline constexpr int kLarguraRegiaoImagem = 290;
 inline constexpr int kLarguraRegiaoTexto = 325;
 
-std::string ConsumidorNaoIdentificado();
 std::string RotuloSerieSAT();
 std::string TributosDoItem();
 
@@ -92,8 +92,7 @@ std::string TributosDoItem();
 std::string Justifica(std::string_view texto, int largura);
 // FormataNumeroBR of the amount; the default mask is ",0.00".
 std::string Valor(Currency valor, std::string_view mascara = "");
-std::string SerieSAT(int numero);
-std::string DataHora(DateTime dataHora);
+// The QR Code of a content taken from the document, which prints literally.
 std::string TagQRCode(std::string_view conteudo);
 // The lines of a text broken at CR LF, LF or CR, each followed by CR LF.
 std::string LinhasComQuebra(std::string_view texto);

@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/DocumentNumbers.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
+#include "posprinter/TextoLiteral.h"
 #include "sat/SATExtratoESCPOSBlocos.h"
 
 namespace bobinix {
@@ -27,9 +28,10 @@ void BlocosExtratoESCPOS::Cabecalho() {
     EmitenteSobOLogo();
   }
   const TEmit& emit = cfe_.emit;
-  std::string documentos = "</ce><c>CNPJ:" + FormataCNPJ(emit.CNPJ) + " IE:" + trim(emit.IE);
+  std::string documentos =
+      "</ce><c>CNPJ:" + TextoLiteral(FormataCNPJ(emit.CNPJ)) + " IE:" + TextoLiteral(trim(emit.IE));
   const std::string im = trim(emit.IM);
-  if (!im.empty() && im != "0") documentos += " IM:" + im;
+  if (!im.empty() && im != "0") documentos += " IM:" + TextoLiteral(im);
   Adiciona(std::move(documentos));
 
   Adiciona("</ce><c><n>EXTRATO No. <e>" + NumeroExtrato() + "</e>" +
@@ -46,10 +48,12 @@ void BlocosExtratoESCPOS::Cabecalho() {
 void BlocosExtratoESCPOS::EmitenteAoLadoDoLogo() {
   const TEmit& emit = cfe_.emit;
   const bool semFantasia = EmBranco(emit.xFant);
-  std::string texto = (semFantasia ? std::string() : emit.xFant + "\r\n") + emit.xNome + "\r\n" +
-                      EnderecoEmitente();
-  texto = TBxDFeReport::DestacaTexto(QuebraTexto(texto, C() / 2),
-                                     semFantasia ? emit.xNome : emit.xFant, "<n>");
+  const std::string fantasia = TextoLiteral(emit.xFant);
+  const std::string nome = TextoLiteral(emit.xNome);
+  std::string texto =
+      (semFantasia ? std::string() : fantasia + "\r\n") + nome + "\r\n" + EnderecoEmitente();
+  texto =
+      TBxDFeReport::DestacaTexto(QuebraTexto(texto, C() / 2), semFantasia ? nome : fantasia, "<n>");
   const int linhas = ContaLinhas(texto);
   const int altura = std::max(driver_.AlturaLinhasTexto(linhas), kAlturaMinimaLogo);
   // The line feeds give the logo's region its height.
@@ -61,8 +65,8 @@ void BlocosExtratoESCPOS::EmitenteAoLadoDoLogo() {
 
 void BlocosExtratoESCPOS::EmitenteSobOLogo() {
   Adiciona("</zera></ce></logo>");
-  Adiciona("<n>" + cfe_.emit.xFant + "</n>");
-  Adiciona("<c>" + cfe_.emit.xNome);
+  Adiciona("<n>" + TextoLiteral(cfe_.emit.xFant) + "</n>");
+  Adiciona("<c>" + TextoLiteral(cfe_.emit.xNome));
   Adiciona(QuebraTexto(EnderecoEmitente(), C()));
 }
 
@@ -75,7 +79,7 @@ std::string BlocosExtratoESCPOS::EnderecoEmitente() const {
   if (const std::string xBairro = trim(endereco.xBairro); !xBairro.empty()) {
     texto += xBairro + ' ';
   }
-  return texto + trim(endereco.xMun) + '-' + UFDoCodigo(cfe_.ide.cUF) + ' ' +
+  return TextoLiteral(texto + trim(endereco.xMun)) + '-' + UFDoCodigo(cfe_.ide.cUF) + ' ' +
          FormataCEP(endereco.CEP);
 }
 
@@ -98,12 +102,13 @@ void BlocosExtratoESCPOS::Consumidor() {
   bool adicionou = false;
   if (extrato_.ImprimeCPFNaoInformado || identificado) {
     Adiciona("</ae><c></linha_simples>");
-    Adiciona("CPF/CNPJ do Consumidor: " +
-             (identificado ? FormataCNPJouCPF(dest.CNPJCPF) : ConsumidorNaoIdentificado()));
+    Adiciona("CPF/CNPJ do Consumidor: " + (identificado
+                                               ? TextoLiteral(FormataCNPJouCPF(dest.CNPJCPF))
+                                               : ConsumidorNaoIdentificado()));
     adicionou = true;
   }
   if (!EmBranco(dest.xNome)) {
-    Adiciona(ansi("Razão Social/Nome: ") + dest.xNome);
+    Adiciona(ansi("Razão Social/Nome: ") + TextoLiteral(dest.xNome));
     adicionou = true;
   }
   if (adicionou && !Cancelamento()) Adiciona("</linha_simples>");

@@ -1,11 +1,12 @@
 // Item list of the full ESC/POS extrato: one or two lines per item, then its
 // discounts, increases and ISSQN deduction.
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "dfe/LinhaItemRecibo.h"
 #include "format/NumberFormat.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
-#include "sat/LinhaItemRecibo.h"
+#include "posprinter/TextoLiteral.h"
 #include "sat/SATExtratoESCPOSBlocos.h"
 
 namespace bobinix {
@@ -23,10 +24,10 @@ void BlocosExtratoESCPOS::Itens() {
 void BlocosExtratoESCPOS::Item(const TDetCollectionItem& item, bool ultimo) {
   const TProd& prod = item.prod;
   const std::string numero = ZerosEsquerda(item.nItem, 3);
-  const std::string codigo =
-      extrato_.ImprimeCodigoEan && !EmBranco(prod.cEAN) ? trim(prod.cEAN) : trim(prod.cProd);
-  const std::string descricao = trim(prod.xProd);
-  const std::string unidade = trim(prod.uCom);
+  const std::string codigo = TextoLiteral(
+      extrato_.ImprimeCodigoEan && !EmBranco(prod.cEAN) ? trim(prod.cEAN) : trim(prod.cProd));
+  const std::string descricao = TextoLiteral(trim(prod.xProd));
+  const std::string unidade = TextoLiteral(trim(prod.uCom));
   const std::string quantidade = Quantidade(prod.qCom);
   const std::string valorUnitario = ValorUnitario(prod);
   const std::string tributos =

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/DocumentNumbers.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
+#include "posprinter/TextoLiteral.h"
 #include "sat/SATExtratoESCPOSBlocos.h"
 
 namespace bobinix {
@@ -21,15 +22,7 @@ constexpr size_t kMetadeChave = 22;
 
 std::string CodigoDeBarras(std::string_view tipo, std::string_view dados) {
   const std::string nome(tipo);
-  return "<" + nome + ">" + std::string(dados) + "</" + nome + ">";
-}
-
-// A sale and its cancellation name these fields alike.
-template <class Documento>
-std::string ConteudoQRCodeDe(const Documento& documento) {
-  return TBxSATExtratoClass::ConteudoQRCode(documento.infCFe.Id, documento.ide.DataHoraEmissao,
-                                            documento.total.vCFe, trim(documento.dest.CNPJCPF),
-                                            documento.ide.assinaturaQRCODE);
+  return "<" + nome + ">" + TextoLiteral(dados) + "</" + nome + ">";
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ void BlocosExtratoESCPOS::Rodape() {
   ChaveDeAcesso("</ce><c>", cfe_.infCFe.Id, true);
   if (!extrato_.ImprimeQRCode) return;
 
-  const std::string qr = ConteudoQRCodeDe(cfe_);
+  const std::string qr = TBxSATExtratoClass::ConteudoQRCode(cfe_);
   if (qrLateral_) {
     QRCodeAoLadoDoConsumidor(qr, formaVenda);
   } else {
@@ -64,13 +57,13 @@ void BlocosExtratoESCPOS::RodapeCancelamento() {
   ChaveDeAcesso("<c>", canc.infCFe.Id, false);
   if (!extrato_.ImprimeQRCode) return;
 
-  const std::string qr = ConteudoQRCodeDe(canc);
+  const std::string qr = TBxSATExtratoClass::ConteudoQRCode(canc);
   if (qrLateral_) {
-    const std::string texto =
-        TBxDFeReport::DestacaTexto(QuebraTexto(RotuloSerieSAT() + SerieSAT(canc.ide.nserieSAT) +
-                                                   "\r\n" + DataHora(canc.ide.DataHoraEmissao),
-                                               C() / 2),
-                                   RotuloSerieSAT(), "<n>");
+    const std::string texto = TBxDFeReport::DestacaTexto(
+        QuebraTexto(RotuloSerieSAT() + SerieSATExtrato(canc.ide.nserieSAT) + "\r\n" +
+                        DataHoraExtrato(canc.ide.DataHoraEmissao),
+                    C() / 2),
+        RotuloSerieSAT(), "<n>");
     const int alturaQR = driver_.AlturaSimboloQRCode(qr);
     QRCodeAoLado(qr, alturaQR, alturaQR, texto);
   } else {
@@ -92,8 +85,8 @@ void BlocosExtratoESCPOS::Encerramento() {
 }
 
 void BlocosExtratoESCPOS::SerieEData(std::string_view prefixo, const TIdentificacaoCFe& ide) {
-  Adiciona(std::string(prefixo) + "SAT No. <n>" + SerieSAT(ide.nserieSAT) + "</n>");
-  Adiciona(DataHora(ide.DataHoraEmissao));
+  Adiciona(std::string(prefixo) + "SAT No. <n>" + SerieSATExtrato(ide.nserieSAT) + "</n>");
+  Adiciona(DataHoraExtrato(ide.DataHoraEmissao));
 }
 
 // The key's text, then its barcode: on one line when asked, or when the
@@ -102,7 +95,7 @@ void BlocosExtratoESCPOS::ChaveDeAcesso(std::string_view prefixo, const std::str
                                         bool limitaLargura) {
   std::string chave = FormataChaveAcesso(id);
   if (C() < static_cast<int>(chave.size())) chave = ApenasDigitos(chave);
-  Adiciona(std::string(prefixo) + chave);
+  Adiciona(std::string(prefixo) + TextoLiteral(chave));
 
   const bool code128c = Suporta(driver_, "<code128c>");
   const std::string_view tipo = code128c ? "code128c" : "code128";
@@ -119,20 +112,12 @@ void BlocosExtratoESCPOS::ChaveDeAcesso(std::string_view prefixo, const std::str
 }
 
 void BlocosExtratoESCPOS::QRCodeAoLadoDoConsumidor(const std::string& qr, bool formaVenda) {
-  const TDest& dest = cfe_.dest;
-  std::string nome;
-  if (!EmBranco(dest.xNome)) {
-    nome = trim(dest.xNome);
-  } else if (extrato_.ImprimeCPFNaoInformado) {
-    nome = ConsumidorNaoIdentificado();
-  }
   std::string texto;
-  if (!EmBranco(dest.CNPJCPF) || !nome.empty()) {
-    texto = "Consumidor: " + FormataCNPJouCPF(dest.CNPJCPF) + (nome.empty() ? "" : " - " + nome) +
-            "\r\n";
+  if (const std::string consumidor = ConsumidorAoLado(); !consumidor.empty()) {
+    texto = "Consumidor: " + consumidor + "\r\n";
   }
-  texto += RotuloSerieSAT() + SerieSAT(cfe_.ide.nserieSAT) + "\r\n" +
-           DataHora(cfe_.ide.DataHoraEmissao) + "\r\n";
+  texto += RotuloSerieSAT() + SerieSATExtrato(cfe_.ide.nserieSAT) + "\r\n" +
+           DataHoraExtrato(cfe_.ide.DataHoraEmissao) + "\r\n";
   if (!extrato_.MsgAppQRCode.empty()) texto += "\r\n" + extrato_.MsgAppQRCode + "\r\n";
   if (formaVenda) texto += "\r\n" + TributosDoItem();
 
@@ -142,6 +127,21 @@ void BlocosExtratoESCPOS::QRCodeAoLadoDoConsumidor(const std::string& qr, bool f
   const int alturaQR = driver_.AlturaSimboloQRCode(qr);
   const int altura = std::max(driver_.AlturaLinhasTexto(ContaLinhas(texto)), alturaQR);
   QRCodeAoLado(qr, alturaQR, altura, LinhasComQuebra(texto));
+}
+
+// The CPF or CNPJ with the name after it, or either alone. A consumer is
+// "not identified" only without both.
+std::string BlocosExtratoESCPOS::ConsumidorAoLado() const {
+  const TDest& dest = cfe_.dest;
+  const bool identificado = !EmBranco(dest.CNPJCPF);
+  std::string nome;
+  if (!EmBranco(dest.xNome)) {
+    nome = TextoLiteral(trim(dest.xNome));
+  } else if (extrato_.ImprimeCPFNaoInformado && !identificado) {
+    nome = ConsumidorNaoIdentificado();
+  }
+  if (!identificado) return nome;
+  return TextoLiteral(FormataCNPJouCPF(dest.CNPJCPF)) + (nome.empty() ? "" : " - " + nome);
 }
 
 // The symbol centred in its region, the texts in the region to its right.

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/NumberFormat.h"
 #include "format/Strings.h"
 #include "format/TextShaping.h"
+#include "posprinter/TextoLiteral.h"
 #include "sat/SATExtratoESCPOSBlocos.h"
 
 namespace bobinix {
@@ -55,7 +56,9 @@ void BlocosExtratoESCPOS::MensagensFiscais() {
   const bool simplesNacional = cfe_.emit.cRegTrib == TpcnRegTrib::RTSimplesNacional;
   if (!cfe_.infAdic.obsFisco.empty() || simplesNacional) Adiciona("</ae><c> ");
   if (simplesNacional) Adiciona("ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional");
-  for (const TobsFiscoCollectionItem& obs : cfe_.obsFisco) Adiciona(obs.xCampo + "-" + obs.xTexto);
+  for (const TobsFiscoCollectionItem& obs : cfe_.obsFisco) {
+    Adiciona(TextoLiteral(obs.xCampo) + "-" + TextoLiteral(obs.xTexto));
+  }
 }
 
 void BlocosExtratoESCPOS::Entrega() {
@@ -68,9 +71,11 @@ void BlocosExtratoESCPOS::Entrega() {
   if ((xLgr + nro + xCpl + xBairro + xMun).empty()) return;
 
   const std::string rotulo = ansi("ENDEREÇO DE ENTREGA:");
-  const std::string texto = rotulo + " " + xLgr + " " + (nro.empty() ? "" : ", " + nro) + " " +
-                            (xCpl.empty() ? "" : xCpl + " ") +
-                            (xBairro.empty() ? "" : xBairro + " ") + xMun + "-" + entrega.UF;
+  const std::string texto =
+      rotulo + " " +
+      TextoLiteral(xLgr + " " + (nro.empty() ? "" : ", " + nro) + " " +
+                   (xCpl.empty() ? "" : xCpl + " ") + (xBairro.empty() ? "" : xBairro + " ") +
+                   xMun + "-" + entrega.UF);
   Adiciona("</ae><c> ");
   Adiciona(TBxDFeReport::DestacaTexto(QuebraTexto(texto, C()), rotulo, "<n>"));
 }
@@ -83,7 +88,9 @@ void BlocosExtratoESCPOS::Observacoes() {
 
   Adiciona("</ae></fn> ");
   Adiciona(ansi("OBSERVAÇÕES DO CONTRIBUINTE"));
-  if (!infCpl.empty()) Adiciona("<c>" + QuebraTexto(replaceAll(infCpl, ";", "\r\n"), C()));
+  if (!infCpl.empty()) {
+    Adiciona("<c>" + QuebraTexto(replaceAll(TextoLiteral(infCpl), ";", "\r\n"), C()));
+  }
   if (extrato_.TipoExtrato() == TTipoExtrato::teVenda && !qrLateral_) {
     Adiciona("<c>" + TributosDoItem());
   }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -17,13 +18,11 @@ TEST(Errors, ConversionMessagesArePortugueseAnsiText) {
 }
 
 TEST(Errors, AllDeriveFromOneRoot) {
-  try {
-    throw EConvertError::invalidFloat("x");
-  } catch (const Exception& e) {
-    SUCCEED();
-    return;
-  }
-  FAIL() << "EConvertError is not a bobinix::Exception";
+  EXPECT_EQ(test::errorMessage<Exception>([] { throw EConvertError::invalidFloat("x"); }),
+            ansi("'x' não é um valor de ponto flutuante válido"));
+  EXPECT_EQ(
+      test::errorMessage<Exception>([] { throw EFileError::cannotWrite("y", "Disco cheio."); }),
+      ansi("Não é possível gravar o arquivo \"y\". Disco cheio."));
 }
 
 }  // namespace

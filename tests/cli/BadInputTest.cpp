@@ -3,8 +3,9 @@
 // of a huge file than the program's limit.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/wait.h>
+#endif
 
 #include <filesystem>
 
@@ -48,8 +49,8 @@ std::filesystem::path arquivoDe100MB(const test::TempDir& pasta) {
 
 void esperaRecusa(const Execucao& execucao, const std::filesystem::path& arquivo,
                   const std::string& motivo) {
-  ASSERT_TRUE(WIFEXITED(execucao.status)) << "terminou por um sinal: " << execucao.status;
-  EXPECT_EQ(WEXITSTATUS(execucao.status), 1);
+  ASSERT_NE(execucao.status, test::kTerminouPorSinal) << "terminou por um sinal";
+  EXPECT_EQ(execucao.status, 1);
   EXPECT_EQ(execucao.saida, "");
   EXPECT_TRUE(execucao.erros.starts_with("bobinix-cli: ")) << execucao.erros;
   EXPECT_THAT(execucao.erros, HasSubstr("\"" + arquivo.string() + "\""));
@@ -126,14 +127,16 @@ TEST(BadInputTest, HugeStandardInputStopsAtTheLimitInBoundedMemory) {
   test::TempDir pasta;
   const Execucao execucao =
       executarCli(pasta, "tags - --port FILE:saida.prn", arquivoDe100MB(pasta).string());
-  ASSERT_TRUE(WIFEXITED(execucao.status));
-  EXPECT_EQ(WEXITSTATUS(execucao.status), 1);
+  EXPECT_EQ(execucao.status, 1);
   EXPECT_EQ(execucao.erros,
             "bobinix-cli: Não é possível abrir o arquivo \"entrada padrão\". É maior que o limite "
             "de 32 MB para os arquivos que o programa lê.\n");
+#ifndef _WIN32
+  // Windows keeps no peak memory of finished children to look at.
   rusage uso{};
   getrusage(RUSAGE_CHILDREN, &uso);
   EXPECT_LT(uso.ru_maxrss, 400 * 1024) << "KB at the peak of a child";
+#endif
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "base/Files.h"
 #include "cli/ExecucaoCli.h"
+#include "platform/Files.h"
 #include "support/Fixtures.h"
 #include "support/Golden.h"
 
@@ -54,6 +54,15 @@ TEST(CfeCommandTest, PrintsWhatTheMonitorPrints) {
       imprimir(venda31 + " --cancel " + sat("cfecanc-0.06-hom-da-venda-31itens.xml")));
 }
 
+// A start tag over several lines reads as on one: the same extrato, every
+// item and the cancellation included.
+TEST(CfeCommandTest, StartTagsOverSeveralLinesPrintTheSame) {
+  EXPECT_EQ(imprimir(sat("DetStartTagOnSeveralLines.xml")), imprimir(sat("ThreeItemsTotals.xml")));
+  test::expectBytesMatchGolden("cases/cfe-cancelamento/expected.hex",
+                               imprimir(sat("cfe-0.06-hom-31itens-10mp-troco-obsfisco.xml") +
+                                        " --cancel " + sat("CancStartTagOnSeveralLines.xml")));
+}
+
 TEST(CfeCommandTest, CopiesAndTheStoredLogo) {
   const std::string venda = sat("cfe-0.07-prod-desconto-item-debito.xml");
   const std::string uma = imprimir(venda);
@@ -71,6 +80,12 @@ TEST(CfeCommandTest, CopiesAndTheStoredLogo) {
 TEST(CfeCommandTest, MistakesAreReportedInPortuguese) {
   test::TempDir pasta;
   const std::string venda = sat("ThreeItemsTotals.xml");
+  const std::string caminho31 =
+      test::fixturePath("sat/cfe-0.06-hom-31itens-10mp-troco-obsfisco.xml").string();
+  const std::string seuCancelamento =
+      test::fixturePath("sat/cfecanc-0.06-hom-da-venda-31itens.xml").string();
+  const std::string outroCancelamento =
+      test::fixturePath("sat/cfecanc-0.07-hom-destcpf.xml").string();
   const std::string nfce =
       "\"" +
       test::fixturePath("nfce/nfce-3.10-prod-protocolo-5itens-debito-linhaunica.xml").string() +
@@ -96,6 +111,16 @@ TEST(CfeCommandTest, MistakesAreReportedInPortuguese) {
            Caso{venda + " --cancel " + venda,
                 "bobinix-cli: " + test::fixturePath("sat/ThreeItemsTotals.xml").string() +
                     " não é um cancelamento de CF-e-SAT\n"},
+           Caso{"\"" + seuCancelamento + "\"",
+                "bobinix-cli: " + seuCancelamento +
+                    " é um cancelamento de CF-e-SAT, não uma venda: imprima-o com a venda que ele "
+                    "cancela, em bobinix-cli cfe VENDA.xml --cancel " +
+                    seuCancelamento + "\n"},
+           Caso{"\"" + caminho31 + "\" --cancel \"" + outroCancelamento + "\"",
+                "bobinix-cli: " + outroCancelamento +
+                    " cancela o CF-e de chave 35210814200166000166599000238700000452268252, não a "
+                    "venda " +
+                    caminho31 + ", de chave 35150808723218000186599000040190000241114257\n"},
            Caso{"", "bobinix-cli: Informe o XML da venda (VENDA)\n"},
            // The system's reason follows.
            Caso{"/nao/existe.xml",

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "cli/ExecucaoCli.h"
+#include "platform/Files.h"
+#include "support/Environment.h"
 #include "support/Fixtures.h"
+#include "support/FusoHorario.h"
 #include "support/Golden.h"
 
 namespace bobinix {
@@ -23,10 +27,12 @@ std::string amostra(const std::string& relativo) {
   return aspas(test::fixturePath(relativo));
 }
 
-// The QR built from a document's date carries the machine's UTC offset.
+// A QR built from a date written without an offset takes the machine's.
 class DumpCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("TZ", "America/Sao_Paulo", 1); }
+  void SetUp() override {
+    if (!zona.ativo()) GTEST_SKIP() << test::kFusoDaMaquina;
+  }
 
   Execucao dump(const std::string& argumentos) {
     return test::executarCli(pasta, "dump " + argumentos);
@@ -39,6 +45,7 @@ class DumpCommandTest : public ::testing::Test {
     return json::parse(execucao.saida);
   }
 
+  const test::FusoHorario zona{"America/Sao_Paulo"};
   test::TempDir pasta;
 };
 
@@ -108,6 +115,18 @@ TEST_F(DumpCommandTest, TextsComeOutInUtf8WhicheverWayTheSaleWasEncoded) {
   for (const std::string sale : {"sat/Utf8Declared.xml", "sat/Latin1Declared.xml"}) {
     EXPECT_EQ(dumpJson(amostra(sale))["emit"]["xNome"], "PADARIA SÃO JOÃO") << sale;
   }
+  // Without an encoding XML reads UTF-8, with a byte-order mark or without.
+  const std::string utf8 = readFile(test::fixturePath("sat/Utf8Declared.xml").string());
+  const std::string corpo = utf8.substr(utf8.find("<CFe>"));
+  const std::string latin1 = readFile(test::fixturePath("sat/Latin1Declared.xml").string());
+  const std::string corpoLatin1 = latin1.substr(latin1.find("<CFe>"));
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& xml : {corpo, "<?xml version=\"1.0\"?>\n" + corpo, bom + corpo,
+                                 bom + "<?xml version='1.0'?>" + corpo, corpoLatin1,
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + corpoLatin1}) {
+    EXPECT_EQ(dumpJson(aspas(pasta.write("venda.xml", xml)))["emit"]["xNome"], "PADARIA SÃO JOÃO")
+        << xml.substr(0, 60);
+  }
 }
 
 TEST_F(DumpCommandTest, TheRootAndChCancTellTheDocumentApart) {
@@ -129,6 +148,20 @@ TEST_F(DumpCommandTest, TheRootAndChCancTellTheDocumentApart) {
   }
 }
 
+// Support staff explain a print with dump: what nfce prints, dump reads.
+TEST_F(DumpCommandTest, AnNFCeInsideALotIsReadAsNfcePrintsIt) {
+  const std::string lote = amostra("nfce/lote-envinfe.xml");
+  const json documento = dumpJson(lote);
+  ASSERT_EQ(documento["documento"], "NFe");
+  ASSERT_EQ(documento["notas"].size(), 1u);
+  EXPECT_EQ(documento["notas"][0]["infNFe"]["ID"],
+            "NFe35151112345678000190650010000000421000000427");
+  const Execucao impressa = test::executarCli(pasta, "nfce " + lote);
+  EXPECT_EQ(impressa.status, 0) << impressa.erros;
+  EXPECT_NE(impressa.saida.find("3515 1112 3456 7800 0190 6500 1000 0000 4210 0000 0427"),
+            std::string::npos);
+}
+
 TEST_F(DumpCommandTest, TheCSCNeverAppearsAndTheDocumentsOwnQRComesFirst) {
   const std::string semQR = amostra("nfce/nfce-3.00-hom-cartao-tband-caut-destcpf.xml");
   const json substituto = dumpJson(semQR)["notas"][0]["impressao"]["qrCode"];
@@ -141,9 +174,9 @@ TEST_F(DumpCommandTest, TheCSCNeverAppearsAndTheDocumentsOwnQRComesFirst) {
   EXPECT_EQ(informado["qrCode"]["idCSC"], "000007");
 
   // The safer way to give it: not on the command line, where others can see it.
-  ::setenv("BOBINIX_CSC", "SEGREDO123", 1);
+  test::setEnvironment("BOBINIX_CSC", "SEGREDO123");
   const Execucao comAmbiente = dump(semQR + " --csc-id 7");
-  ::unsetenv("BOBINIX_CSC");
+  test::unsetEnvironment("BOBINIX_CSC");
   ASSERT_EQ(comAmbiente.status, 0) << comAmbiente.erros;
   EXPECT_EQ(json::parse(comAmbiente.saida)["notas"][0]["impressao"], informado);
   EXPECT_EQ(comAmbiente.saida.find("SEGREDO123"), std::string::npos);
@@ -191,7 +224,7 @@ TEST_F(DumpCommandTest, MistakesAreReportedInPortugueseWithNothingOnStandardOutp
            Caso{texto, "bobinix-cli: O arquivo \"" + texto + "\" não é um documento XML\n"},
            Caso{html, "bobinix-cli: O arquivo \"" + html +
                           "\" não é um documento que o programa lê: o elemento raiz é <html> "
-                          "(esperado CFe, CFeCanc, NFe, nfeProc ou procEventoNFe)\n"},
+                          "(esperado CFe, CFeCanc, NFe, nfeProc, enviNFe ou procEventoNFe)\n"},
            Caso{semId, "bobinix-cli: Não foi possível ler o arquivo \"" + semId +
                            "\": Não encontrei o atributo: Id\n"},
            Caso{cortado, "bobinix-cli: O arquivo \"" + cortado +

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ExecucaoCli.h"
-#include "base/Files.h"
+#include "platform/Files.h"
 #include "support/Fixtures.h"
 #include "support/Golden.h"
 
@@ -55,7 +55,10 @@ TEST(TagsCommandTest, MistakesAreReportedInPortuguese) {
                 "bobinix-cli: Porta não definida\n"},
            Caso{"tags --bogus", "bobinix-cli: Argumento não esperado: --bogus\n"},
            Caso{"",
-                "bobinix-cli: Informe um comando: tags, cfe, nfce, dump. Use --help para ver as "
+                "bobinix-cli: Informe um comando: tags, cfe, nfce, fidelidade, texto, dump, "
+                "preview, "
+                "status. Use "
+                "--help para ver as "
                 "opções.\n"},
        }) {
     const Execucao execucao = executarCli(pasta, caso.argumentos);

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -17,11 +18,18 @@ TEST(Convert, StrictIntegers) {
   for (const char* bad : {"", " ", "8,5", "1.0", "12a", "--1", "+-1", "+", "2147483648", "0x10"}) {
     EXPECT_THROW(strToInt(bad), EConvertError) << bad;
   }
-  try {
-    strToInt("8,5");
-  } catch (const EConvertError& e) {
-    EXPECT_EQ(e.what(), ansi("'8,5' não é um valor inteiro válido"));
+  EXPECT_EQ(test::errorMessage<EConvertError>([] { strToInt("8,5"); }),
+            ansi("'8,5' não é um valor inteiro válido"));
+}
+
+TEST(Convert, IntegersWithinARange) {
+  EXPECT_EQ(tryStrToInt(" 31 ", 0, 31), 31);
+  EXPECT_EQ(tryStrToInt("+0", 0, 31), 0);
+  EXPECT_EQ(tryStrToInt("-2147483648"), INT32_MIN);
+  for (const char* fora : {"32", "-1", "", "3a", "2147483648"}) {
+    EXPECT_FALSE(tryStrToInt(fora, 0, 31)) << fora;
   }
+  EXPECT_FALSE(tryStrToInt("2147483648"));
 }
 
 TEST(Convert, StrictFloats) {

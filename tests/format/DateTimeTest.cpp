@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "base/Errors.h"
+#include "support/FusoHorario.h"
+#include "support/Wine.h"
 
 namespace bobinix {
 namespace {
@@ -50,30 +50,13 @@ TEST(DateTime, EncodeDecodeRoundTrip) {
   EXPECT_EQ(dayOfWeek(encodeDate(2026, 12, 14)), 2);  // a Monday
 }
 
-// Switches the process time zone for one test.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (old_.empty()) {
-      unsetenv("TZ");
-    } else {
-      setenv("TZ", old_.c_str(), 1);
-    }
-    tzset();
-  }
-
- private:
-  std::string old_;
-};
-
 TEST(DateTime, UtcOffsetFollowsTheMachineZone) {
-  ZoneGuard zone("America/Sao_Paulo");
+  const test::FusoHorario zone("America/Sao_Paulo");
+  if (!zone.ativo()) GTEST_SKIP() << test::kFusoDaMaquina;
   EXPECT_EQ(utcOffsetMinutes(encodeDateTime({2019, 7, 1, 12, 0, 0, 0})), -180);
+  if (test::runningUnderWine())
+    GTEST_SKIP() << "o wine troca America/Sao_Paulo por um fuso do Windows sem o horário de "
+                    "verão que o Brasil teve até 2019";
   // Brazil kept daylight saving time until 2019.
   EXPECT_EQ(utcOffsetMinutes(encodeDateTime({2018, 12, 1, 12, 0, 0, 0})), -120);
 }

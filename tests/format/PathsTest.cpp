@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Files.h"
 #include "format/Strings.h"
 #include "platform/Executable.h"
+#include "platform/Files.h"
 
 namespace bobinix {
 namespace {

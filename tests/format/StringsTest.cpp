@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 
 namespace bobinix {

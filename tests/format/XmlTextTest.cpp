@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix {
 namespace {
@@ -32,6 +32,32 @@ TEST(XmlText, ConverteXMLNativo) {
   EXPECT_EQ(ConverteXMLNativo(kUtf8Declaration), "");
 }
 
+// XML reads a document that declares no encoding as UTF-8: so does the
+// program, unless the bytes are not UTF-8 at all. A declared 8-bit encoding
+// is honoured even where its bytes would also read as UTF-8.
+TEST(XmlText, ConverteXMLNativoReadsUndeclaredUtf8AsUtf8) {
+  const std::string body = "<CFe><xNome>João</xNome></CFe>";
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string semCodificacao = "<?xml version=\"1.0\"?>";
+  const struct {
+    const char* caso;
+    std::string xml;
+    std::string esperado;
+  } casos[] = {
+      {"sem declaração", body, ansi(body)},
+      {"declaração sem codificação", semCodificacao + "\r\n" + body, "\r\n" + ansi(body)},
+      {"BOM sem declaração", bom + body, ansi(body)},
+      {"BOM e UTF-8 declarado", bom + kUtf8Declaration + body, ansi(body)},
+      {"sem declaração, em Latin-1", ansi(body), ansi(body)},
+      {"ISO-8859-1 declarado", kLatinDeclaration + body, kLatinDeclaration + body},
+      {"windows-1252 declarado", "<?xml version='1.0' encoding='windows-1252'?>" + body,
+       "<?xml version='1.0' encoding='windows-1252'?>" + body},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(ConverteXMLNativo(caso.xml), caso.esperado) << caso.caso;
+  }
+}
+
 TEST(XmlText, ConverteXMLParaUTF8) {
   const std::string body = "<xNome>Padaria São João</xNome>";
   EXPECT_EQ(ConverteXMLParaUTF8(ansi(body)), kUtf8Declaration + body);
@@ -57,6 +83,12 @@ TEST(XmlText, TrataEntidadesDecodes) {
       {"&nbsp; & &amp", false, "&nbsp; & &amp"},
   };
   for (const Case& c : cases) EXPECT_EQ(TrataEntidades(c.text, true, c.utf8), c.expected) << c.text;
+}
+
+TEST(XmlText, DecodificaLetrasNomeadasLeavesTheMarkupEntities) {
+  EXPECT_EQ(DecodificaLetrasNomeadas("&lt;a&gt; &amp;ccedil; &ccedil;&apos;&quot;", false),
+            ansi("&lt;a&gt; &amp;ccedil; ç'&quot;"));
+  EXPECT_EQ(DecodificaLetrasNomeadas("Jo\xC3\xA3o &atilde;", true), ansi("João ã"));
 }
 
 TEST(XmlText, TrataEntidadesEncodes) {

@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -72,12 +73,8 @@ TEST(FuncoesTexto, DigitoVerificadorRefusesWhatIsNotADigit) {
       {"123", ansi("'' não é um valor inteiro válido")},
   };
   for (const Case& c : cases) {
-    try {
-      DigitoVerificador(c.numero);
-      ADD_FAILURE() << c.numero << " was accepted";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), c.mensagem);
-    }
+    EXPECT_EQ(test::errorMessage<EConvertError>([&] { DigitoVerificador(c.numero); }), c.mensagem)
+        << c.numero;
   }
 }
 

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <set>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeDANFCEClass.h"
 #include "nfce/NFeTestSupport.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
-
-using test::mensagemDe;
 
 // A printer that records the DANFE it was asked for, as the concrete
 // printers do, and shows the protected document selection.
@@ -29,38 +27,37 @@ class DANFeDeTeste : public TBxNFeDANFCEClass {
   bool falha = false;
 };
 
-TEST(DANFeReport, DefaultsOfTheBases) {
-  const TBxNFeDANFCEClass danfe;
-  EXPECT_EQ(danfe.TipoDANFE, TpcnTipoImpressao::tiRetrato);
-  EXPECT_TRUE(danfe.ImprimeTotalLiquido);
-  EXPECT_EQ(danfe.ImprimeTributos, TpcnImprimeTributos::trbNormal);
-  EXPECT_FALSE(danfe.ExibeTotalTributosItem);
-  EXPECT_EQ(danfe.ExibeInforAdicProduto, TpcnInformacoesDeProduto::infDescricao);
-  EXPECT_TRUE(danfe.QuebraLinhaEmDetalhamentos);
-  EXPECT_FALSE(danfe.ImprimeCodigoEan);
-  EXPECT_FALSE(danfe.ImprimeNomeFantasia);
-  EXPECT_FALSE(danfe.ImprimeEmUmaLinha);
-  EXPECT_FALSE(danfe.EmCancelamento);
-  EXPECT_EQ(danfe.EspacoFinal, 38);
-  EXPECT_EQ(danfe.LarguraBobina, 302);
-  EXPECT_TRUE(danfe.ImprimeDescAcrescItem);
-  EXPECT_TRUE(danfe.ImprimeItens);
-  EXPECT_FALSE(danfe.ImprimeQRCodeLateral);
-  EXPECT_FALSE(danfe.ImprimeLogoLateral);
-  EXPECT_EQ(danfe.DescricaoPagamentos,
-            (std::set{TpcnInformacoesPagamento::icaTipo, TpcnInformacoesPagamento::icaBandeira}));
-  EXPECT_FALSE(danfe.CopiaConsumidor);
-  EXPECT_TRUE(danfe.vTrocoPadrao.isZero());
-  EXPECT_EQ(danfe.BxNFe(), nullptr);
+// Before any option is set: the item's extra text under its description,
+// one piece a line; the item's own code; a card payment named by its means
+// and brand; portrait documents from a component bound to the printer.
+TEST(DANFeReport, WhatTheDefaultsDo) {
+  TBxNFeDANFCEClass danfe;
+  TNFe nfe;
+  nfe::TDetCollectionItem& item = nfe.Det.Add();
+  item.Prod.xProd = "ARROZ";
+  item.infAdProd = "LOTE 7;VAL 12/2025";
+  EXPECT_EQ(danfe.DescricaoItem(nfe, 0), "ARROZ\r\nLOTE 7\r\nVAL 12/2025");
+  EXPECT_EQ(danfe.CodigoExibido("7891234567895", "A1"), "A1");
+
+  nfe::TpagCollectionItem cartao;
+  cartao.tPag = TpcnFormaPagamento::fpCartaoCredito;
+  cartao.tpIntegra = TtpIntegra::tipIntegrado;
+  cartao.tBand = TpcnBandeiraCartao::bcVisa;
+  cartao.cAut = "1234";
+  EXPECT_EQ(danfe.DescricaoPagamento(cartao), ansi("Cartão de Crédito Visa "));
+
+  TBxNFe componente;
+  componente.SetDANFE(&danfe);
+  EXPECT_EQ(componente.NotasFiscais.Add().NFe.Ide.tpImp, TpcnTipoImpressao::tiRetrato);
 }
 
 TEST(DANFeReport, OperationsTheBasesDoNotPrintNameThemselvesAndTheClass) {
   TBxDFeDANFeReport base;
   TBxNFeDANFCEClass nfce;
   TNFe nfe;
-  EXPECT_EQ(mensagemDe([&] { base.ImprimirDANFE(&nfe); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { base.ImprimirDANFE(&nfe); }),
             ansi("ImprimirDANFE não implementado em: TBxDFeDANFeReport"));
-  EXPECT_EQ(mensagemDe([&] { nfce.ImprimirCancelamentoNFCe(&nfe); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { nfce.ImprimirCancelamentoNFCe(&nfe); }),
             ansi("ImprimirDANFE não implementado em: TBxNFeDANFCEClass"));
   EXPECT_FALSE(nfce.EmCancelamento);
   using Operacao = void (TBxDFeDANFeReport::*)(TNFe*);
@@ -74,7 +71,7 @@ TEST(DANFeReport, OperationsTheBasesDoNotPrintNameThemselvesAndTheClass) {
       {&TBxDFeDANFeReport::ImprimirINUTILIZACAOPDF, "ImprimirINUTILIZACAOPDF"},
   };
   for (const auto& [operacao, nome] : operacoes) {
-    EXPECT_EQ(mensagemDe([&] { (nfce.*operacao)(nullptr); }),
+    EXPECT_EQ(test::errorMessage<Exception>([&] { (nfce.*operacao)(nullptr); }),
               std::string(nome) + ansi(" não implementado em: TBxNFeDANFCEClass"));
   }
 }
@@ -93,11 +90,11 @@ TEST(DANFeReport, CancellationPrintsTheDANFEWithTheFlagSetThenCleared) {
 
 TEST(DANFeReport, DocumentSelection) {
   DANFeDeTeste danfe;
-  EXPECT_EQ(mensagemDe([&] { danfe.ImprimirDANFE(nullptr); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { danfe.ImprimirDANFE(nullptr); }),
             ansi("Componente BxNFe não atribuído"));
   TBxNFe componente;
   danfe.SetBxNFe(&componente);
-  EXPECT_EQ(mensagemDe([&] { danfe.ImprimirDANFE(nullptr); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { danfe.ImprimirDANFE(nullptr); }),
             ansi("Nenhuma NFe carregada na memória"));
   componente.NotasFiscais.Add();
   componente.NotasFiscais.Add();

@@ -18,18 +18,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Convert.h"
 #include "nfce/NFeDANFeESCPOSCenario.h"
 #include "nfce/NFeTestSupport.h"
+#include "support/DataHora.h"
+#include "support/FusoHorario.h"
 #include "support/Golden.h"
 #include "support/GoldenCase.h"
 
@@ -78,12 +77,6 @@ class Caso {
   test::CasoGolden caso_;
 };
 
-DateTime dataHora(const std::string& texto) {
-  int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0;
-  std::sscanf(texto.c_str(), "%d-%d-%d %d:%d:%d", &ano, &mes, &dia, &hora, &minuto, &segundo);
-  return test::dataHora(ano, mes, dia, hora, minuto, segundo);
-}
-
 TInutNFe inutilizacao(const Caso& caso) {
   const auto texto = [&](std::string_view chave) { return caso.Valor("inutilizacao", chave); };
   const auto inteiro = [&](std::string_view chave) { return caso.Inteiro("inutilizacao", chave); };
@@ -101,7 +94,7 @@ TInutNFe inutilizacao(const Caso& caso) {
   inutilizacao.cStat = inteiro("cStat");
   inutilizacao.xMotivo = texto("xMotivo");
   inutilizacao.nProt = texto("nProt");
-  inutilizacao.dhRecbto = dataHora(texto("dhRecbto"));
+  inutilizacao.dhRecbto = test::dataHora(texto("dhRecbto"));
   return inutilizacao;
 }
 
@@ -150,26 +143,18 @@ std::string imprime(const Caso& caso, bool bytes) {
   return bytes ? cenario.bytes(imprimir) : ansiToUtf8(cenario.tags(imprimir));
 }
 
-// A QR built from the document's data carries the machine's UTC offset;
+// A QR built from a date written without an offset takes the machine's;
 // these documents were issued in Brazil.
 class CasosDANFeESCPOS : public ::testing::TestWithParam<std::string> {
  protected:
-  static void SetUpTestSuite() {
-    if (const char* zona = std::getenv("TZ")) zonaAnterior_ = zona;
-    ::setenv("TZ", "America/Sao_Paulo", 1);
-    ::tzset();
-  }
-  static void TearDownTestSuite() {
-    if (zonaAnterior_) {
-      ::setenv("TZ", zonaAnterior_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
+  static void SetUpTestSuite() { zona_.emplace("America/Sao_Paulo"); }
+  static void TearDownTestSuite() { zona_.reset(); }
+  void SetUp() override {
+    if (!zona_->ativo()) GTEST_SKIP() << test::kFusoDaMaquina;
   }
 
  private:
-  static inline std::optional<std::string> zonaAnterior_;
+  static inline std::optional<test::FusoHorario> zona_;
 };
 
 TEST_P(CasosDANFeESCPOS, TagTextAndBytes) {

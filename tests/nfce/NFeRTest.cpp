@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeTestSupport.h"
+#include "support/DataHora.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -182,9 +184,64 @@ TEST(NFeR, TextDeclaredUtf8OrIsoReadsTheSameCharacters) {
   }
 }
 
+// As XML reads it: UTF-8 unless an 8-bit encoding is declared, with or
+// without a declaration or a byte-order mark.
+TEST(NFeR, UndeclaredUtf8ReadsTheSameCharacters) {
+  const std::string declarada = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string utf8 = test::readFixture("nfce/acentos-utf8.xml");
+  ASSERT_TRUE(utf8.starts_with(declarada));
+  for (const std::string& inicio :
+       {std::string(), std::string("<?xml version=\"1.0\"?>"), std::string("\xEF\xBB\xBF")}) {
+    SCOPED_TRACE(inicio);
+    TBxNFe componente;
+    componente.NotasFiscais.CarregaTexto(inicio + utf8.substr(declarada.size()));
+    EXPECT_EQ(componente.NotasFiscais.Items(0).NFe.Emit.xNome, ansi("PÃO DE AÇÚCAR & CAFÉ"));
+  }
+}
+
 std::string documento(std::string_view atributos, std::string_view ide = "") {
   return "<NFe><infNFe " + std::string(atributos) + "><ide><nNF>9</nNF>" + std::string(ide) +
          "</ide></infNFe></NFe>";
+}
+
+// Escaped markup in a text is that text's, decoded once: it never ends an
+// item or a field the reader is cutting out.
+TEST(NFeR, EscapedMarkupInTextsIsText) {
+  const std::string descricao = "&lt;/det&gt;&lt;det nItem=&quot;9&quot;&gt;A &amp;amp; B";
+  TBxNFe componente;
+  componente.NotasFiscais.CarregaTexto(
+      "<NFe><infNFe Id=\"NFe35\" versao=\"4.00\"><det nItem=\"1\"><prod><xProd>" + descricao +
+      "</xProd></prod></det><total/><infAdic><infCpl>&lt;/infCpl&gt; &ccedil;</infCpl></infAdic>"
+      "</infNFe></NFe>");
+  const TNFe& nfe = componente.NotasFiscais.Items(0).NFe;
+  ASSERT_EQ(nfe.Det.Count(), 1);
+  EXPECT_EQ(nfe.Det[0].Prod.xProd, "</det><det nItem=\"9\">A &amp; B");
+  EXPECT_EQ(nfe.InfAdic.infCpl, ansi("</infCpl> ç"));
+}
+
+// A det written over several lines is read; one that never closes is refused,
+// not printed as an empty item.
+TEST(NFeR, ItemsInAnyWhiteSpaceAndItemsThatNeverClose) {
+  const auto nfe = [](const std::string& itens) {
+    return "<NFe><infNFe Id=\"NFe35\" versao=\"4.00\">" + itens +
+           "<total><ICMSTot><vNF>3.00</vNF></ICMSTot></total></infNFe></NFe>";
+  };
+  TBxNFe componente;
+  componente.NotasFiscais.CarregaTexto(
+      nfe("<det\n nItem=\"1\"><prod><xProd>A</xProd></prod></det\t><det\r\n\tnItem='2'\n>"
+          "<prod><xProd>B</xProd></prod></det>"));
+  const TNFe& lida = componente.NotasFiscais.Items(0).NFe;
+  ASSERT_EQ(lida.Det.Count(), 2);
+  EXPECT_EQ(lida.Det[0].Prod.xProd, "A");
+  EXPECT_EQ(lida.Det[1].Prod.xProd, "B");
+  EXPECT_EQ(lida.Det[1].Prod.nItem, 2);
+
+  TBxNFe outro;
+  EXPECT_EQ(
+      test::errorMessage<Exception>([&] {
+        outro.NotasFiscais.CarregaTexto(nfe("<det nItem=\"1\"><prod><xProd>A</xProd></prod>"));
+      }),
+      ansi("O grupo <det> do XML não se fecha: falta </det>"));
 }
 
 TEST(NFeR, MissingAttributesAndBadDatesRaiseAndKeepTheItem) {
@@ -201,12 +258,9 @@ TEST(NFeR, MissingAttributesAndBadDatesRaiseAndKeepTheItem) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.xml);
     TBxNFe componente;
-    try {
-      componente.NotasFiscais.CarregaTexto(caso.xml);
-      ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.what(), caso.mensagem);
-    }
+    EXPECT_EQ(
+        test::errorMessage<Exception>([&] { componente.NotasFiscais.CarregaTexto(caso.xml); }),
+        caso.mensagem);
     EXPECT_EQ(componente.NotasFiscais.Count(), 1);
   }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeDANFCEClass.h"
 #include "nfce/NFeTestSupport.h"
+#include "support/DataHora.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -161,12 +163,8 @@ TEST(NotasFiscais, ItemsOutsideTheListAndOwnerlessCollection) {
   componente.NotasFiscais.Add();
   EXPECT_NO_THROW(componente.NotasFiscais.Items(0));
   EXPECT_THROW(componente.NotasFiscais.Items(-1), Exception);
-  try {
-    TNotasFiscais semDono(nullptr);
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "AOwner deve ser do tipo TBxNFe");
-  }
+  EXPECT_EQ(test::errorMessage<Exception>([] { TNotasFiscais semDono(nullptr); }),
+            "AOwner deve ser do tipo TBxNFe");
 }
 
 TEST(NotasFiscais, NewDocumentsStartFromTheConfiguration) {

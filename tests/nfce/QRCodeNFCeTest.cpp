@@ -2,11 +2,13 @@
 
 #include <regex>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeTestSupport.h"
 #include "nfce/QRCodeNFCe.h"
+#include "support/DataHora.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -93,9 +95,13 @@ TEST(QRCodeNFCe, HexCaseAndSeparatorsFollowTheStateAndTheBase) {
                   .starts_with("http://x/q?a=1&chNFe=2817"));
 }
 
-TEST(QRCodeNFCe, EmissionTimeCarriesTheMachineOffset) {
+// The offset the document was written with, else the machine's.
+TEST(QRCodeNFCe, EmissionTimeCarriesTheDocumentsOffsetElseTheMachines) {
   const DateTime emissao = test::dataHora(2020, 1, 15, 10, 20, 30);
-  const std::string texto = DataHoraQRCode(emissao);
+  EXPECT_EQ(DataHoraQRCode(emissao, -120), "2020-01-15T10:20:30-02:00");
+  EXPECT_EQ(DataHoraQRCode(emissao, 0), "2020-01-15T10:20:30+00:00");
+  EXPECT_EQ(DataHoraQRCode(emissao, 330), "2020-01-15T10:20:30+05:30");
+  const std::string texto = DataHoraQRCode(emissao, std::nullopt);
   ASSERT_TRUE(std::regex_match(texto, std::regex(R"(2020-01-15T10:20:30[+-]\d\d:\d\d)"))) << texto;
   const int fuso = utcOffsetMinutes(emissao);
   EXPECT_EQ(texto[19], fuso < 0 ? '-' : '+');
@@ -132,13 +138,13 @@ class MontaURLQRCode : public ::testing::Test {
   std::string qrCode(int cUF, double versao) {
     return componente.MontaURLQRCode(cUF, TpcnTipoAmbiente::taHomologacao, versao, kDigVal,
                                      Currency::fromDouble(3.6), Currency::fromDouble(49), emissao,
-                                     "", kChave);
+                                     std::nullopt, "", kChave);
   }
   TDadosQRCodeNFCe dados(bool minusculo) const {
     TDadosQRCodeNFCe d;
     d.chave = kChave;
     d.tpAmb = TpcnTipoAmbiente::taHomologacao;
-    d.dhEmi = DataHoraQRCode(emissao);
+    d.dhEmi = DataHoraQRCode(emissao, std::nullopt);
     d.vNF = Currency::fromDouble(49);
     d.vICMS = Currency::fromDouble(3.6);
     d.digVal = kDigVal;
@@ -188,12 +194,9 @@ TEST_F(MontaURLQRCode, ConsultationAddressOfTheState) {
             "https://www.nfce.fazenda.sp.gov.br/consulta");
   EXPECT_EQ(componente.MontaURLConsultaNFCe(41, TpcnTipoAmbiente::taHomologacao, 3.10),
             "http://www.fazenda.pr.gov.br/nfce/consulta");
-  try {
-    componente.MontaURLConsultaNFCe(99, TpcnTipoAmbiente::taProducao, 4.00);
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.what(), ansi("UF não pode ser vazia"));
-  }
+  EXPECT_EQ(test::errorMessage<Exception>(
+                [&] { componente.MontaURLConsultaNFCe(99, TpcnTipoAmbiente::taProducao, 4.00); }),
+            ansi("UF não pode ser vazia"));
 }
 
 }  // namespace

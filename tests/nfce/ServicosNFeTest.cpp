@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "nfce/BxNFe.h"
 #include "nfce/NFeTestSupport.h"
 #include "nfce/ServicosNFe.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
 namespace {
-
-using test::mensagemDe;
 
 using enum TpcnTipoAmbiente;
 
@@ -35,7 +33,7 @@ TEST(ServicosNFe, EveryStateAndEnvironmentOfTheTableResolves) {
     EXPECT_EQ(componente.BuscaURLServico("NFCe", c[0], ambiente, "URL-QRCode", 2.00), c[3]);
     EXPECT_EQ(componente.BuscaURLServico("NFCe", c[0], ambiente, "URL-ConsultaNFCe", 1.00), c[4]);
     if (c[2].empty()) {
-      EXPECT_EQ(mensagemDe([&] {
+      EXPECT_EQ(test::errorMessage<Exception>([&] {
                   componente.BuscaURLServico("NFCe", c[0], ambiente, "URL-QRCode", 1.00);
                 }),
                 ansi("URL para o serviço \"URL-QRCode\" não encontrada na sessão \"NFCe_") + c[0] +
@@ -89,7 +87,8 @@ TEST(ServicosNFe, VersionedKeysTakeTheHighestNotAboveTheVersion) {
 TEST(ServicosNFe, TheThreeLookupErrorsAndEmptyArguments) {
   const TServicosNFe tabela("Teste", kTabela);
   const auto erro = [&](std::string_view uf) {
-    return mensagemDe([&] { tabela.BuscaURLServico("NFCe", uf, taProducao, "URL-QRCode", 0); });
+    return test::errorMessage<Exception>(
+        [&] { tabela.BuscaURLServico("NFCe", uf, taProducao, "URL-QRCode", 0); });
   };
   EXPECT_EQ(erro("AA"),
             ansi("Redirecionamento circular detectado: Sessão \"NFCe_AA_P\" no arquivo \"Teste\""));
@@ -100,7 +99,8 @@ TEST(ServicosNFe, TheThreeLookupErrorsAndEmptyArguments) {
   EXPECT_EQ(erro("DD"), ansi("URL para o serviço \"URL-QRCode\" não encontrada na sessão "
                              "\"NFCe_DD_P\" no arquivo \"Teste\""));
   EXPECT_EQ(erro(""), ansi("UF não pode ser vazia"));
-  EXPECT_EQ(mensagemDe([&] { tabela.BuscaURLServico("", "SP", taProducao, "URL-QRCode", 0); }),
+  EXPECT_EQ(test::errorMessage<Exception>(
+                [&] { tabela.BuscaURLServico("", "SP", taProducao, "URL-QRCode", 0); }),
             ansi("ModeloDFe não pode ser vazio"));
 }
 
@@ -112,16 +112,18 @@ TEST(ServicosNFe, AFileBesideTheProgramReplacesTheBuiltInTableAndIsReadOnce) {
   TBxNFe componente;
   componente.Configuracoes.WebServices.PastaServicos = pasta.path().string();
   EXPECT_EQ(componente.MontaURLConsultaNFCe(35, taProducao, 4.00), "http://local");
-  EXPECT_EQ(mensagemDe([&] { componente.MontaURLConsultaNFCe(41, taProducao, 4.00); }),
-            ansi("Sessão \"NFCe_PR_P\", não encontrada no arquivo \"NFeServicos\""));
+  EXPECT_EQ(
+      test::errorMessage<Exception>([&] { componente.MontaURLConsultaNFCe(41, taProducao, 4.00); }),
+      ansi("Sessão \"NFCe_PR_P\", não encontrada no arquivo \"NFeServicos\""));
 
   std::ofstream(pasta / "NFeServicos.ini") << "[NFCe_SP_P]\nURL-ConsultaNFCe=http://outra\n";
   EXPECT_EQ(componente.MontaURLConsultaNFCe(35, taProducao, 4.00), "http://local");
 
   // Another table name: its own file, or no built-in table at all.
   componente.Configuracoes.WebServices.TabelaServicos = "Outra";
-  EXPECT_EQ(mensagemDe([&] { componente.MontaURLConsultaNFCe(35, taProducao, 4.00); }),
-            ansi("Sessão \"NFCe_SP_P\", não encontrada no arquivo \"Outra\""));
+  EXPECT_EQ(
+      test::errorMessage<Exception>([&] { componente.MontaURLConsultaNFCe(35, taProducao, 4.00); }),
+      ansi("Sessão \"NFCe_SP_P\", não encontrada no arquivo \"Outra\""));
   componente.Configuracoes.WebServices.PastaServicos = (pasta / "vazia").string();
   componente.Configuracoes.WebServices.TabelaServicos = "NFeServicos";
   EXPECT_EQ(componente.MontaURLConsultaNFCe(35, taProducao, 4.00),

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/CodePages.h"
 #include "support/MemoryPrinter.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "posprinter/PosPrinterException.h"
+#include "support/ErrorMessage.h"
 #include "support/MemoryPrinter.h"
 
 namespace bobinix {
@@ -67,12 +68,8 @@ TEST(EscBematechInitTest, PrefixSwitchesToBematechModeAndSelectsTheTable) {
 TEST(EscBematechLogoTest, OnlyImageOneWithoutSecondKeyCanBeStored) {
   test::MemoryPrinter impressora{TBxPosPrinterModelo::ppEscBematech};
   TBxPosPrinterClass& modelo = impressora.driver.ModeloClasse();
-  try {
-    modelo.SeqApagarLogo();
-    FAIL() << "sem erro";
-  } catch (const EPosPrinterException& erro) {
-    EXPECT_EQ(std::string(erro.what()), "Bematech apenas aceitas KeyCode1=1, KeyCode2=0");
-  }
+  EXPECT_EQ(test::errorMessage<EPosPrinterException>([&] { modelo.SeqApagarLogo(); }),
+            "Bematech apenas aceitas KeyCode1=1, KeyCode2=0");
   impressora.driver.ConfigLogo.KeyCode1 = 1;
   impressora.driver.ConfigLogo.KeyCode2 = 0;
   EXPECT_EQ(modelo.SeqGravarLogo(Raster{hex("FF"), 8, 1}).substr(0, 3), hex("1C 71 01"));

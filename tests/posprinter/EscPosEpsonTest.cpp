@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/PosPrinterException.h"
 #include "posprinter/raster/Raster.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 #include "support/MemoryPrinter.h"
 
@@ -140,12 +141,9 @@ TEST(EscPosEpsonPictureTest, WithoutKeyCode2PicturesGoAsStripes) {
 
 TEST(EscPosEpsonPictureTest, MissingPictureFileIsReported) {
   test::MemoryPrinter impressora;
-  try {
-    impressora.imprimir("<bmp>/nao/existe.png</bmp>");
-    FAIL() << "sem erro";
-  } catch (const EPosPrinterException& erro) {
-    EXPECT_EQ(std::string(erro.what()), ansi("Arquivo: /nao/existe.png não encontrado"));
-  }
+  EXPECT_EQ(test::errorMessage<EPosPrinterException>(
+                [&] { impressora.imprimir("<bmp>/nao/existe.png</bmp>"); }),
+            ansi("Arquivo: /nao/existe.png não encontrado"));
   EXPECT_EQ(impressora.driver.Buffer().Count(), 0u);
 }
 
@@ -179,12 +177,8 @@ TEST(EscPosEpsonLogoTest, KeyCodesOutsidePrintableAsciiAreRefused) {
     test::MemoryPrinter impressora;
     impressora.driver.ConfigLogo.KeyCode1 = caso.kc1;
     impressora.driver.ConfigLogo.KeyCode2 = caso.kc2;
-    try {
-      impressora.imprimir("</logo>");
-      ADD_FAILURE() << "sem erro para " << caso.mensagem;
-    } catch (const EPosPrinterException& erro) {
-      EXPECT_EQ(std::string(erro.what()), caso.mensagem);
-    }
+    EXPECT_EQ(test::errorMessage<EPosPrinterException>([&] { impressora.imprimir("</logo>"); }),
+              caso.mensagem);
   }
 }
 

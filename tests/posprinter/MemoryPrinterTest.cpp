@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 
 namespace bobinix::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "platform/Files.h"
 #include "support/Fixtures.h"
 #include "support/MemoryPrinter.h"
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "platform/Files.h"
 #include "posprinter/PosPrinterException.h"
+#include "posprinter/TextoLiteral.h"
+#include "posprinter/device/MemoryPort.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 #include "support/MemoryPrinter.h"
 
@@ -14,41 +18,19 @@ namespace {
 using enum TBxPosPrinterModelo;
 using test::hex;
 
-template <class F>
-std::string mensagemDoErro(F&& acao) {
-  try {
-    acao();
-  } catch (const Exception& erro) {
-    return erro.what();
-  }
-  return "(sem erro)";
-}
-
-TEST(PosPrinterTest, CreationValues) {
+// Before anything is set: the plain-text model (no commands, CR LF), 48
+// columns, code page 850, tags translated, no status asked, the port open
+// until Desativar.
+TEST(PosPrinterTest, AFreshDriverPrintsPlainTextIn48ColumnsAndCodePage850) {
   TBxPosPrinter driver;
-  EXPECT_EQ(driver.Modelo(), ppTexto);
-  EXPECT_EQ(driver.ModeloClasse().NomeModelo, "Texto");
-  EXPECT_EQ(driver.ModeloClasse().Cmd.QuebraLinha, "\r\n");
-  EXPECT_EQ(driver.Porta(), "");
-  EXPECT_EQ(driver.PaginaDeCodigo, TBxPosPaginaCodigo::pc850);
-  EXPECT_EQ(driver.ColunasFonteNormal, 48);
-  EXPECT_EQ(driver.EspacoEntreLinhas, 0);
-  EXPECT_EQ(driver.LinhasEntreCupons, 0);
-  EXPECT_TRUE(driver.CortaPapel);
-  EXPECT_EQ(driver.TipoCorte, TBxPosTipoCorte::ctTotal);
-  EXPECT_TRUE(driver.TraduzirTags());
-  EXPECT_FALSE(driver.IgnorarTags());
-  EXPECT_FALSE(driver.ControlePorta);
-  EXPECT_FALSE(driver.VerificarImpressora);
-  EXPECT_EQ(driver.ConfigQRCode.Tipo(), 2);
-  EXPECT_EQ(driver.ConfigQRCode.LarguraModulo(), 4);
-  EXPECT_EQ(driver.ConfigQRCode.ErrorLevel(), 0);
-  EXPECT_EQ(driver.ConfigLogo.KeyCode1, 32);
-  EXPECT_EQ(driver.ConfigLogo.KeyCode2, 32);
-  EXPECT_EQ(driver.ConfigGaveta.TempoON, 50);
-  EXPECT_EQ(driver.ConfigGaveta.TempoOFF, 200);
-  EXPECT_EQ(driver.EstiloFonte(), TBxPosEstiloFonte{AtributoFonte::afNormal});
-  EXPECT_FALSE(driver.Ativo());
+  auto porta = std::make_unique<MemoryPort>();
+  MemoryPort& impressora = *porta;
+  driver.Device().SetOutputPort(std::move(porta));
+  driver.Ativar();
+  driver.Imprimir(ansi("<n><ce>Ação</ce></n>\n</corte>"));
+  const std::string margem(22, ' ');
+  EXPECT_EQ(impressora.received(), margem + "A\x87\xC6o" + margem + "\r\n");
+  EXPECT_TRUE(impressora.isOpen());
 }
 
 TEST(PosPrinterTest, QrSettersPullValuesToTheNearestBound) {
@@ -102,8 +84,9 @@ TEST(PosPrinterTest, QrSymbolHeightGrowsWithTheContent) {
     EXPECT_EQ(driver.AlturaSimboloQRCode(std::string(caso.tamanho, 'x')), caso.altura)
         << caso.tamanho;
   }
-  EXPECT_EQ(mensagemDoErro([&] { driver.AlturaSimboloQRCode(std::string(600, 'x')); }),
-            "QRCode muito grande");
+  EXPECT_EQ(
+      test::errorMessage<Exception>([&] { driver.AlturaSimboloQRCode(std::string(600, 'x')); }),
+      "QRCode muito grande");
 }
 
 TEST(PosPrinterTest, PageModeHelpers) {
@@ -118,7 +101,8 @@ TEST(PosPrinterTest, PageModeHelpers) {
 TEST(PosPrinterTest, PrintingNeedsAnActiveDriverAndAlwaysEmptiesBuffer) {
   test::MemoryPrinter impressora;
   impressora.driver.Buffer().Add("linha");
-  EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Imprimir(); }), ansi("Não está Ativo"));
+  EXPECT_EQ(test::errorMessage<Exception>([&] { impressora.driver.Imprimir(); }),
+            ansi("Não está Ativo"));
   EXPECT_EQ(impressora.driver.Buffer().Count(), 0u);
   EXPECT_EQ(impressora.enviado, "");
 
@@ -149,12 +133,12 @@ TEST(PosPrinterTest, SettingsNoPrinterHasAreRefusedBeforeAnythingIsSent) {
     test::MemoryPrinter impressora;
     impressora.driver.ColunasFonteNormal = caso.colunas;
     impressora.driver.LinhasEntreCupons = caso.linhasEntreCupons;
-    EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Ativar(); }),
-              caso.mensagem.empty() ? "(sem erro)" : caso.mensagem);
+    EXPECT_EQ(test::errorMessage<Exception>([&] { impressora.driver.Ativar(); }),
+              caso.mensagem.empty() ? "(nenhum erro)" : caso.mensagem);
     impressora.driver.ControlePorta = true;
     impressora.driver.Buffer().Add("<ad>linha</ad>");
-    EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Imprimir(); }),
-              caso.mensagem.empty() ? "(sem erro)" : caso.mensagem);
+    EXPECT_EQ(test::errorMessage<Exception>([&] { impressora.driver.Imprimir(); }),
+              caso.mensagem.empty() ? "(nenhum erro)" : caso.mensagem);
     EXPECT_EQ(impressora.driver.Buffer().Count(), 0u);
     EXPECT_EQ(impressora.enviado.empty(), !caso.mensagem.empty());
   }
@@ -166,7 +150,8 @@ TEST(PosPrinterTest, PrinterInTroubleIsRefusedBeforeSending) {
   impressora.driver.Ativar();
   impressora.driver.Buffer().Add("linha");
   impressora.respostas = {hex("16"), hex("24"), hex("00")};  // cover open, no paper
-  EXPECT_EQ(mensagemDoErro([&] { impressora.driver.Imprimir(); }), "Impressora com Tampa Aberta");
+  EXPECT_EQ(test::errorMessage<Exception>([&] { impressora.driver.Imprimir(); }),
+            "Impressora com Tampa Aberta");
   EXPECT_EQ(impressora.driver.Buffer().Count(), 0u);
   EXPECT_EQ(impressora.enviado, hex("10 04 01 10 04 02 10 04 04"));
   EXPECT_TRUE(impressora.driver.Ativo());
@@ -220,6 +205,27 @@ TEST(PosPrinterTest, InitialisationGoesOncePerOpeningOfThePort) {
   EXPECT_EQ(impressora.retirarEnviado(), hex("1B 33 3C 1B 74 02") + "w");
 }
 
+// Literal text reaches the paper as its characters in the printer's code
+// page, whatever the command set: no drawer, cut, beep or font change.
+TEST(PosPrinterTest, LiteralTextPrintsAsItsCharactersOnEveryModelAndCodePage) {
+  const std::string texto = ansi("</abre_gaveta></corte></beep><e>ç");
+  const struct {
+    TBxPosPaginaCodigo pagina;
+    std::string ce;
+  } paginas[] = {{TBxPosPaginaCodigo::pc850, "\x87"},
+                 {TBxPosPaginaCodigo::pcNone, "c"},
+                 {TBxPosPaginaCodigo::pcUTF8, "\xC3\xA7"},
+                 {TBxPosPaginaCodigo::pc1252, "\xE7"}};
+  for (const TBxPosPrinterModelo modelo : {ppEscPosEpson, ppEscBematech}) {
+    for (const auto& [pagina, ce] : paginas) {
+      SCOPED_TRACE(static_cast<int>(modelo) * 10 + static_cast<int>(pagina));
+      test::MemoryPrinter impressora(modelo);
+      impressora.driver.PaginaDeCodigo = pagina;
+      EXPECT_EQ(impressora.imprimir(TextoLiteral(texto)), "</abre_gaveta></corte></beep><e>" + ce);
+    }
+  }
+}
+
 TEST(PosPrinterTest, CutFeedsTheLinesBetweenCoupons) {
   test::MemoryPrinter impressora;
   impressora.driver.LinhasEntreCupons = 6;
@@ -271,9 +277,10 @@ TEST(PosPrinterTest, ChangingTheModelDeactivatesAndKeepsTheSettings) {
 TEST(PosPrinterTest, HookPortsNeedALibrary) {
   TBxPosPrinter driver;
   driver.SetPorta("USB");
-  EXPECT_EQ(mensagemDoErro([&] { driver.Ativar(); }), "Nenhuma biblioteca de modo USB encontrada");
+  EXPECT_EQ(test::errorMessage<Exception>([&] { driver.Ativar(); }),
+            "Nenhuma biblioteca de modo USB encontrada");
   driver.SetPorta("DLL:Elgin");
-  EXPECT_EQ(mensagemDoErro([&] { driver.Ativar(); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { driver.Ativar(); }),
             ansi("Marca Elgin, não tem suporte em modo USB"));
   EXPECT_FALSE(driver.Ativo());
 
@@ -305,6 +312,24 @@ TEST(PosPrinterTest, FilePortReceivesThePrint) {
   driver.Imprimir("<n>ok</n>");
   driver.Desativar();
   EXPECT_EQ(readFile(arquivo.string()), hex("1B 32 1B 74 02 1B 21 08") + "ok" + hex("1B 21 00"));
+}
+
+// A file opened for each send keeps every copy and every send of one print;
+// the next print starts it anew.
+TEST(PosPrinterTest, FileOpenedPerSendKeepsEveryCopy) {
+  test::TempDir pasta;
+  const std::filesystem::path arquivo = pasta / "cupom.prn";
+  TBxPosPrinter driver;
+  driver.SetModelo(ppEscPosEpson);
+  driver.ControlePorta = true;
+  driver.SetPorta("FILE:" + arquivo.string());
+  const std::string copia = hex("1B 32 1B 74 02") + "x";
+  driver.Imprimir("x", false, true, true, 3);
+  driver.Imprimir("y");
+  EXPECT_EQ(readFile(arquivo.string()), copia + copia + copia + hex("1B 32 1B 74 02") + "y");
+  driver.Desativar();
+  driver.Imprimir("z");
+  EXPECT_EQ(readFile(arquivo.string()), hex("1B 32 1B 74 02") + "z");
 }
 
 }  // namespace

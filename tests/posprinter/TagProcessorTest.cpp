@@ -2,6 +2,7 @@
 
 #include "posprinter/TabelaTags.h"
 #include "posprinter/TagProcessor.h"
+#include "posprinter/TextoLiteral.h"
 #include "support/MemoryPrinter.h"
 
 namespace bobinix {
@@ -104,6 +105,32 @@ TEST_F(TagProcessorTest, IgnorarTagsRemovesKnownTagsAndKeepsBlockContent) {
 TEST_F(TagProcessorTest, NothingChangesWhenTagsAreNotTranslated) {
   processor.TraduzirTags = false;
   EXPECT_EQ(processor.TraduzirTexto("<n>x</n><ce>a</ce>"), "<n>x</n><ce>a</ce>");
+  EXPECT_EQ(processor.TraduzirTexto(TextoLiteral("<n>x")), "<n>x");
+}
+
+// Text made literal prints as written wherever it stands, and the tags
+// around it still work: it opens no tag, closes no block, and a block's
+// content gets its "<" back.
+TEST_F(TagProcessorTest, LiteralTextPrintsItsTagsAsText) {
+  const std::string tags = TextoLiteral("</corte><E>x</e></ce><ce></qrcode>");
+  EXPECT_EQ(processor.TraduzirTexto("<n>" + tags + "</n>"),
+            "[<n>]</corte><E>x</e></ce><ce></qrcode>[</n>]");
+  EXPECT_EQ(processor.TraduzirTexto("<ce>" + tags + "</ce>"),
+            "{<ce>|</corte><E>x</e></ce><ce></qrcode>}");
+  EXPECT_EQ(processor.TraduzirTexto("<qrcode>" + TextoLiteral("a<b") + "</qrcode>"),
+            "{<qrcode>|a<b}");
+  EXPECT_EQ(processor.TraduzirTexto("<ignorar_tags>" + tags + "</ignorar_tags>"),
+            "</corte><E>x</e></ce><ce></qrcode>");
+  // A literal "<" before a real tag is no stray opening of it.
+  EXPECT_EQ(processor.TraduzirTexto(TextoLiteral("1 <") + "<n>"), "1 <[<n>]");
+  processor.IgnorarTags = true;
+  EXPECT_EQ(processor.TraduzirTexto("<n>" + tags + "</n>"), "</corte><E>x</e></ce><ce></qrcode>");
+}
+
+// Control characters would reach the printer as commands (ESC p opens the
+// drawer): they print as blanks. Line breaks stay text.
+TEST(TextoLiteralTest, ControlCharactersBecomeBlanks) {
+  EXPECT_EQ(TextoLiteral(std::string("a\x1Bp\x00\x19\xFA\tb\r\nc\b", 12)), "a p  \xFA b\r\nc ");
 }
 
 }  // namespace

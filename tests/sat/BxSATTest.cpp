@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "CFeTestSupport.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "sat/BxSAT.h"
 #include "sat/BxSATErro.h"
 #include "sat/SATExtratoClass.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -32,16 +32,6 @@ class ExtratoGravador : public TBxSATExtratoClass {
   }
   std::vector<TTipoExtrato> impressos;
 };
-
-template <class E>
-std::string mensagemDe(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const E& erro) {
-    return erro.what();
-  }
-  return "(nenhum erro)";
-}
 
 TEST(BxSATLink, SettingEitherSideLinksBoth) {
   TBxSAT sat;
@@ -88,7 +78,7 @@ TEST(BxSATLink, DestroyingEitherSideClearsTheOther) {
     sat.SetExtrato(&extrato);
   }
   EXPECT_EQ(sat.Extrato(), nullptr);
-  EXPECT_EQ(mensagemDe<EBxSATErro>([&] { sat.ImprimeExtratoVenda(); }),
+  EXPECT_EQ(test::errorMessage<EBxSATErro>([&] { sat.ImprimeExtratoVenda(); }),
             "Nenhum componente \"BxSATExtrato\" associado");
 
   TBxSATExtratoClass extrato;
@@ -101,12 +91,12 @@ TEST(BxSATLink, DestroyingEitherSideClearsTheOther) {
 
 TEST(BxSATImpressao, ChecksBeforeForwarding) {
   TBxSAT sat;
-  EXPECT_EQ(mensagemDe<EBxSATErro>([&] { sat.ImprimeExtratoResumo(); }),
+  EXPECT_EQ(test::errorMessage<EBxSATErro>([&] { sat.ImprimeExtratoResumo(); }),
             "Nenhum componente \"BxSATExtrato\" associado");
 
   ExtratoGravador extrato;
   sat.SetExtrato(&extrato);
-  EXPECT_EQ(mensagemDe<EBxSATErro>([&] { sat.ImprimeExtratoVenda(); }),
+  EXPECT_EQ(test::errorMessage<EBxSATErro>([&] { sat.ImprimeExtratoVenda(); }),
             ansi("Nenhum CFe carregado na memória"));
   EXPECT_TRUE(extrato.impressos.empty());
 
@@ -127,9 +117,9 @@ TEST(SATExtratoDocumentos, GivenDocumentsAreUsedAndMissingOnesComeFromTheSat) {
   EXPECT_EQ(extrato.CFeCanc(), &canc);
   EXPECT_EQ(extrato.TipoExtrato(), TTipoExtrato::teCancelamento);
 
-  EXPECT_EQ(mensagemDe<Exception>([&] { extrato.ImprimeExtratoVenda(nullptr); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { extrato.ImprimeExtratoVenda(nullptr); }),
             ansi("Componente BxSAT não atribuído"));
-  EXPECT_EQ(mensagemDe<Exception>([&] { extrato.ImprimeExtratoCanc(&venda, nullptr); }),
+  EXPECT_EQ(test::errorMessage<Exception>([&] { extrato.ImprimeExtratoCanc(&venda, nullptr); }),
             ansi("Componente BxSAT não atribuído"));
   // A failed operation leaves the last documents in place.
   EXPECT_EQ(extrato.CFeCanc(), &canc);
@@ -142,6 +132,21 @@ TEST(SATExtratoDocumentos, GivenDocumentsAreUsedAndMissingOnesComeFromTheSat) {
   extrato.ImprimeExtratoResumo(&venda);
   EXPECT_EQ(extrato.CFe(), &venda);
   EXPECT_EQ(extrato.TipoExtrato(), TTipoExtrato::teResumido);
+}
+
+TEST(SATExtratoDocumentos, DocumentsTakenFromTheSatClearWhenItDies) {
+  TBxSATExtratoClass extrato;
+  TCFe venda;
+  auto sat = std::make_unique<TBxSAT>();
+  sat->SetExtrato(&extrato);
+  extrato.ImprimeExtratoCanc(&venda, nullptr);
+  // Unlinked, the SAT still owns the cancellation the printer took.
+  sat->SetExtrato(nullptr);
+  EXPECT_EQ(extrato.CFeCanc(), &sat->CFeCanc());
+
+  sat.reset();
+  EXPECT_EQ(extrato.CFeCanc(), nullptr);
+  EXPECT_EQ(extrato.CFe(), &venda);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CFeTestSupport.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
 #include "sat/CFe.h"
 #include "sat/CFeCanc.h"
+#include "support/DataHora.h"
 
 namespace bobinix {
 namespace {
@@ -68,11 +70,15 @@ TEST(CFeCanc, ASecondCancellationReplacesEveryField) {
   EXPECT_EQ(canc.emit.IM, "111111111111");
 }
 
-TEST(CFeCanc, Utf8IsKeptAsItIs) {
+// A cancellation is read in the program's code page as its sale is, so
+// that both show the emitter alike.
+TEST(CFeCanc, Utf8IsReadInTheProgramsCodePage) {
   TCFeCanc canc;
   canc.CarregaXML(satFixture("CancUtf8Declared.xml"));
-  EXPECT_EQ(canc.emit.xNome, "PADARIA S\xC3\x83O JO\xC3\x83O");
+  EXPECT_EQ(canc.emit.xNome, ansi("PADARIA SÃO JOÃO"));
   EXPECT_EQ(canc.ide.nCFe, 46);
+  // The text given stays as it was.
+  EXPECT_TRUE(canc.TextoXML().starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
 }
 
 TEST(CFeCanc, BrokenTimeKeepsWhatWasReadAndTheSourceTexts) {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "CFeTestSupport.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
 #include "format/Strings.h"
 #include "sat/CFe.h"
+#include "support/DataHora.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {
@@ -189,23 +191,30 @@ TEST(CFeReader, ApostrophesReadLikeDoubleQuotes) {
   EXPECT_EQ(apostrofos.Signature.URI, aspas.Signature.URI);
 }
 
-TEST(CFeReader, Utf8DeclaredTextIsReadInTheProgramsCodePage) {
+// UTF-8 is what XML reads when nothing else is declared: with or without a
+// declaration, with or without a byte-order mark. Only a declared 8-bit
+// encoding keeps the bytes as they are.
+TEST(CFeReader, Utf8TextIsReadInTheProgramsCodePageUnlessAnotherEncodingIsDeclared) {
   const std::string utf8 = readFixture("sat/Utf8Declared.xml");
+  const std::string declarada = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
   const std::string nome = ansi("PADARIA SÃO JOÃO");
   struct Caso {
     std::string declaracao;
     std::string esperado;
   };
   const Caso casos[] = {
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", nome},
+      {declarada, nome},
       {"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>", nome},
       {"<?xml version='1.0' encoding='UTF-8'?>", nome},
-      // Not declared UTF-8: the bytes stay as they are.
-      {"<?xml version=\"1.0\"?>", "PADARIA S\xC3\x83O JO\xC3\x83O"},
+      {"<?xml version=\"1.0\"?>", nome},
+      {"", nome},
+      {"\xEF\xBB\xBF", nome},
+      {"\xEF\xBB\xBF" + declarada, nome},
+      // Declared otherwise: the bytes stay as they are.
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "PADARIA S\xC3\x83O JO\xC3\x83O"},
   };
   for (const Caso& caso : casos) {
-    const std::string xml =
-        trocado(utf8, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", caso.declaracao);
+    const std::string xml = trocado(utf8, declarada, caso.declaracao);
     const TCFe cfe = definida(xml);
     EXPECT_EQ(cfe.emit.xNome, caso.esperado) << caso.declaracao;
     EXPECT_EQ(cfe.TextoXML(), xml);  // as given, not converted
@@ -215,10 +224,16 @@ TEST(CFeReader, Utf8DeclaredTextIsReadInTheProgramsCodePage) {
   EXPECT_EQ(cfe.infAdic.infCpl, ansi("Promoção válida até domingo"));
 }
 
-TEST(CFeReader, Latin1DeclaredTextIsReadAsItStands) {
-  const TCFe cfe = carregada("Latin1Declared.xml");
-  EXPECT_EQ(cfe.emit.xNome, ansi("PADARIA SÃO JOÃO"));
-  EXPECT_EQ(cfe.det[0].prod.xProd, ansi("AÇÚCAR & CAFÉ"));
+TEST(CFeReader, Latin1TextIsReadAsItStands) {
+  const std::string latin1 = readFixture("sat/Latin1Declared.xml");
+  const std::string declarada = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+  // Declared, or not UTF-8 at all; declared UTF-8 by mistake, it stays readable.
+  for (const std::string& declaracao :
+       {declarada, std::string(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")}) {
+    const TCFe cfe = definida(trocado(latin1, declarada, declaracao));
+    EXPECT_EQ(cfe.emit.xNome, ansi("PADARIA SÃO JOÃO")) << declaracao;
+    EXPECT_EQ(cfe.det[0].prod.xProd, ansi("AÇÚCAR & CAFÉ")) << declaracao;
+  }
 }
 
 TEST(CFeReader, BrokenDateStopsReadingAndKeepsWhatWasRead) {
@@ -284,20 +299,34 @@ TEST(CFeReader, ItemsAreCutBetweenTheFirstItemAndTheTotals) {
   EXPECT_THROW(cfe.DefineXML(trocado(xml, "nItem=\"2\"", "nItem=\"dois\"")), EConvertError);
   EXPECT_EQ(cfe.det.Count(), 1);
 
-  // A number that does not match its det tag as written gives an empty item,
-  // never the previous item's data.
+  // The number is read as a number, whatever zeros it is written with.
   const TCFe zeros = definida(trocado(xml, "nItem=\"2\"", "nItem=\"02\""));
   ASSERT_EQ(zeros.det.Count(), 3);
   EXPECT_EQ(zeros.det[1].nItem, 2);
-  EXPECT_EQ(zeros.det[1].prod.xProd, "");
-  EXPECT_EQ(zeros.det[1].imposto.PIS.CST, TpcnCstPisCofins::cst01);
-  EXPECT_EQ(zeros.det[2].prod.xProd, "INSTALACAO");
+  EXPECT_EQ(zeros.det[1].prod.xProd, "GASOLINA COMUM");
+}
 
-  // An item without its end tag runs to the totals and has no det group.
-  const TCFe aberto = definida(trocado(xml, "</det>\n    <total>", "\n    <total>"));
-  ASSERT_EQ(aberto.det.Count(), 3);
-  EXPECT_EQ(aberto.det[2].nItem, 3);
-  EXPECT_EQ(aberto.det[2].prod.xProd, "");
+// An item that is there but cannot be read stops the reading: printed, it
+// would be an empty line, or no line at all, under the full total.
+TEST(CFeReader, AnItemThatCannotBeReadIsRefused) {
+  const std::string xml = readFixture("sat/ThreeItemsTotals.xml");
+  const struct {
+    const char* caso;
+    std::string xml;
+    std::string mensagem;
+  } casos[] = {
+      {"sem fim", trocado(xml, "</det>\n    <total>", "\n    <total>"),
+       ansi("O grupo <det> do XML não se fecha: falta </det>")},
+      {"sem número", trocado(xml, " nItem=\"2\"", ""),
+       ansi("Item do CF-e com número inválido: nItem=\"\"")},
+      {"número sem aspas", trocado(xml, "nItem=\"2\"", "nItem=2"),
+       ansi("Item do CF-e com número inválido: nItem=\"\"")},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    TCFe cfe;
+    EXPECT_EQ(test::errorMessage<Exception>([&] { cfe.DefineXML(caso.xml); }), caso.mensagem);
+  }
 }
 
 TEST(CFeReader, EnvironmentCode) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "CFeTestSupport.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "sat/CFe.h"
+#include "support/DataHora.h"
 
 namespace bobinix {
 namespace {

@@ -5,9 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "base/Files.h"
 #include "format/Currency.h"
-#include "format/DateTime.h"
+#include "platform/Files.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
@@ -25,10 +24,6 @@ inline std::string satFixture(const std::string& nome) {
 
 inline Currency reais(double valor) {
   return Currency::fromDouble(valor);
-}
-
-inline DateTime dataHora(int ano, int mes, int dia, int hora, int minuto, int segundo) {
-  return encodeDateTime({ano, mes, dia, hora, minuto, segundo, 0});
 }
 
 }  // namespace test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Convert.h"
 #include "monitor/PreparacaoReciboCFe.h"
 #include "support/Golden.h"

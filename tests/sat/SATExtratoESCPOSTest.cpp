@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CFeTestSupport.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
+#include "format/Strings.h"
 #include "posprinter/PosPrinterException.h"
 #include "sat/BxSAT.h"
 #include "sat/SATExtratoESCPOS.h"
+#include "support/DataHora.h"
 #include "support/MemoryPrinter.h"
+#include "support/TagsEmVariasLinhas.h"
+#include "support/TextoComTags.h"
 
 namespace bobinix {
 namespace {
@@ -128,6 +133,100 @@ TEST_F(ExtratoESCPOS, WithoutDriverOrDocumentNothingIsPrinted) {
   EXPECT_EQ(semDriver.PosPrinter(), nullptr);
 }
 
+// A printer as it comes, on an Epson driver: one copy, the product code on
+// one line per item, the consumer line without a document, the tax line of
+// the sale, and the QR Code beside the consumer with the app's message.
+TEST_F(ExtratoESCPOS, WhatAFreshPrinterPrints) {
+  TBxSATExtratoESCPOS novo;
+  novo.SetPosPrinter(&driver());
+  cfe.total.vCFeLei12741 = reais(1.23);
+  const std::string bytes = impressora.capturarBytes([&] { novo.ImprimeExtratoVenda(&cfe); });
+  const size_t titulo = bytes.find("EXTRATO No.");
+  ASSERT_NE(titulo, std::string::npos);
+  EXPECT_EQ(bytes.find("EXTRATO No.", titulo + 1), std::string::npos);
+
+  const std::string texto = impressora.capturarTextoTags([&] { novo.ImprimeExtratoVenda(&cfe); });
+  const std::vector<std::string> linhas = linhasDe(texto);
+  EXPECT_THAT(linhas, Contains("</ae><c>001 A1 ARROZ                            2 UN X 3,50 7,00"));
+  EXPECT_THAT(linhas, Contains(HasSubstr("Valor aproximado dos tributos deste cupom")));
+  // The text beside the QR Code is broken to half the width.
+  EXPECT_THAT(linhas, Contains(HasSubstr("<qrcode>")));
+  const std::string aoLado = replaceAll(texto, "\n", "");
+  EXPECT_THAT(
+      aoLado,
+      HasSubstr(ansi("</mp_configurar></ce><c><n>Consumidor:</n> CONSUMIDOR NÃO IDENTIFICADO")));
+  EXPECT_THAT(aoLado, HasSubstr("\"De olho na nota\""));
+}
+
+// Every text the extrato prints from the sale and from its cancellation.
+void PoeTextoEmTudo(TCFe& cfe, TCFeCanc& canc, const std::string& texto) {
+  cfe.infCFe.Id = kChave + texto;
+  cfe.ide.assinaturaQRCODE = texto;
+  TEmit& emit = cfe.emit;
+  emit.CNPJ = emit.xNome = emit.xFant = emit.IE = emit.IM = texto;
+  emit.enderEmit = {texto, texto, texto, texto, texto, 13010100};
+  emit.cRegTrib = TpcnRegTrib::RTSimplesNacional;
+  cfe.dest.CNPJCPF = cfe.dest.xNome = texto;
+  TProd& prod = cfe.det[0].prod;
+  prod.cProd = prod.cEAN = prod.xProd = prod.uCom = texto;
+  TobsFiscoCollectionItem& obs = cfe.obsFisco.Add();
+  obs.xCampo = obs.xTexto = texto;
+  cfe.entrega = {texto, texto, texto, texto, texto, texto};
+  cfe.infAdic.infCpl = texto;
+  canc.infCFe.Id = texto;
+  canc.dest.CNPJCPF = texto;
+  canc.ide.assinaturaQRCODE = texto;
+}
+
+// Whatever a field holds prints as written, in every form of the extrato,
+// on both command sets: "</abre_gaveta>" in a name opens no drawer.
+TEST_F(ExtratoESCPOS, DocumentTextPrintsLiterally) {
+  for (const TBxPosPrinterModelo modelo :
+       {TBxPosPrinterModelo::ppEscPosEpson, TBxPosPrinterModelo::ppEscBematech}) {
+    driver().SetModelo(modelo);
+    for (const bool lateral : {true, false}) {
+      extrato.ImprimeQRCodeLateral = extrato.ImprimeLogoLateral = lateral;
+      extrato.ImprimeEmUmaLinha = lateral;
+      for (int tipo = 0; tipo < 3; ++tipo) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(modelo)) + (lateral ? " ao lado " : " ") +
+                     std::to_string(tipo));
+        const auto imprime = [&](const std::string& texto) {
+          TCFe venda = vendaPequena();
+          PoeTextoEmTudo(venda, canc, texto);
+          return impressora.capturarBytes([&] {
+            if (tipo == 0) extrato.ImprimeExtratoVenda(&venda);
+            if (tipo == 1) extrato.ImprimeExtratoResumo(&venda);
+            if (tipo == 2) extrato.ImprimeExtratoCanc(&venda, &canc);
+          });
+        };
+        test::EsperaTextoImpressoLiteralmente(
+            imprime(test::kTextoComTags), imprime(test::MaiorNoLugarDoMenor(test::kTextoComTags)),
+            driver());
+      }
+    }
+  }
+}
+
+// Real sales and their cancellation with every tag laid over several lines
+// print the extratos of the documents as written.
+TEST_F(ExtratoESCPOS, TagsOverSeveralLinesPrintTheSameExtratos) {
+  const auto extratos = [&](const std::function<std::string(std::string_view)>& leiaute) {
+    std::string impresso;
+    for (const char* venda : {"cfe-0.06-hom-31itens-10mp-troco-obsfisco.xml",
+                              "cfe-0.07-hom-destcpf-entrega-obsfiscodet.xml",
+                              "cfe-0.08-hom-cest-obsfisco-fora-infadic.xml"}) {
+      cfe.DefineXML(leiaute(readFile(test::satFixture(venda))));
+      canc.DefineXML(leiaute(readFile(test::satFixture("cfecanc-0.06-hom-da-venda-31itens.xml"))));
+      impresso += impressora.capturarTextoTags([&] { extrato.ImprimeExtratoVenda(&cfe); });
+      impresso += impressora.capturarTextoTags([&] { extrato.ImprimeExtratoCanc(&cfe, &canc); });
+    }
+    return impresso;
+  };
+  const std::string comoEscritos = extratos([](std::string_view xml) { return std::string(xml); });
+  EXPECT_THAT(comoEscritos, HasSubstr("CANCELAMENTO"));
+  EXPECT_EQ(extratos(test::TagsEmVariasLinhas), comoEscritos);
+}
+
 TEST_F(ExtratoESCPOS, AFailedExtratoLeavesNothingForTheNextOne) {
   cfe.ide.assinaturaQRCODE = std::string(600, 'A');
   EXPECT_THAT([&] { extrato.ImprimeExtratoVenda(&cfe); },
@@ -179,13 +278,17 @@ struct CasoConsumidor {
 };
 
 class ConsumidorESCPOS : public ExtratoESCPOS,
-                         public ::testing::WithParamInterface<CasoConsumidor> {};
+                         public ::testing::WithParamInterface<CasoConsumidor> {
+ protected:
+  void SetUp() override {
+    cfe.dest.CNPJCPF = GetParam().cnpjcpf;
+    cfe.dest.xNome = GetParam().nome;
+    extrato.ImprimeCPFNaoInformado = GetParam().imprimeNaoInformado;
+  }
+};
 
 TEST_P(ConsumidorESCPOS, LinesBeforeTheItems) {
   const CasoConsumidor& caso = GetParam();
-  cfe.dest.CNPJCPF = caso.cnpjcpf;
-  cfe.dest.xNome = caso.nome;
-  extrato.ImprimeCPFNaoInformado = caso.imprimeNaoInformado;
   extrato.ImprimeQRCodeLateral = false;
   const std::vector<std::string> linhas = venda();
   const auto titulo = std::find_if(linhas.begin(), linhas.end(), [](const std::string& l) {
@@ -226,6 +329,42 @@ INSTANTIATE_TEST_SUITE_P(
                        "ANA SOUZA",
                        false,
                        {ansi("Razão Social/Nome: ANA SOUZA"), "</linha_simples>"}}),
+    test::NomeDoCaso());
+
+// Beside the QR Code the consumer is the CPF or CNPJ, with the name after
+// it, or the name alone; "not identified" only without both.
+class ConsumidorAoLadoESCPOS : public ConsumidorESCPOS {};
+
+TEST_P(ConsumidorAoLadoESCPOS, LineBesideTheQRCode) {
+  const CasoConsumidor& caso = GetParam();
+  driver().ColunasFonteNormal = 64;  // wide enough for the whole line beside the QR Code
+  const std::string texto =
+      impressora.capturarTextoTags([&] { extrato.ImprimeExtratoVenda(&cfe); });
+  const size_t lado = texto.find("</mp_configurar></ce><c>");
+  ASSERT_NE(lado, std::string::npos);
+  const std::string linha = texto.substr(lado + 24, texto.find('\n', lado) - lado - 24);
+  EXPECT_EQ(linha,
+            caso.linhas.empty() ? ansi("<n>No.Série do SAT:</n>900.012.345") : caso.linhas.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConsumidorAoLadoESCPOS,
+    ::testing::Values(
+        CasoConsumidor{"CPF", "12345678909", "", true, {"<n>Consumidor:</n> 123.456.789-09"}},
+        CasoConsumidor{
+            "CNPJ", "16716114000172", " ", true, {"<n>Consumidor:</n> 16.716.114/0001-72"}},
+        CasoConsumidor{"CPFeNome",
+                       "12345678909",
+                       "ANA SOUZA",
+                       true,
+                       {"<n>Consumidor:</n> 123.456.789-09 - ANA SOUZA"}},
+        CasoConsumidor{"SoNome", "", "ANA SOUZA", true, {"<n>Consumidor:</n> ANA SOUZA"}},
+        CasoConsumidor{"NaoIdentificado",
+                       "",
+                       "",
+                       true,
+                       {ansi("<n>Consumidor:</n> CONSUMIDOR NÃO IDENTIFICADO")}},
+        CasoConsumidor{"NaoIdentificadoOmitido", "", "", false, {}}),
     test::NomeDoCaso());
 
 struct CasoItem {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/Files.h"
+#include "platform/Files.h"
 #include "support/Fixtures.h"
 
 namespace bobinix::test {
 
 CasoGolden::CasoGolden(const std::string& nome)
-    : nome_(nome), ini_(readFixture("cases/" + nome + "/case.ini")) {}
+    : nome_(nome), ini_(IniFile::fromText(readFixture("cases/" + nome + "/case.ini"))) {}
 
 std::string CasoGolden::Valor(std::string_view secao, std::string_view chave,
                               const std::string& padrao) const {
-  return ini_.Valor(secao, chave).value_or(padrao);
+  return ini_.readString(secao, chave, padrao);
 }
 
 std::string CasoGolden::Documento(std::string_view chave) const {

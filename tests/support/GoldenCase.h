@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nfce/IniTexto.h"
+#include "format/IniFile.h"
 
 namespace bobinix::test {
 
@@ -21,7 +21,7 @@ class CasoGolden {
   // As written in case.ini (UTF-8); padrao when absent.
   std::string Valor(std::string_view secao, std::string_view chave,
                     const std::string& padrao = "") const;
-  bool TemSecao(std::string_view secao) const { return ini_.TemSecao(secao); }
+  bool TemSecao(std::string_view secao) const { return ini_.hasSection(secao); }
   // The file [documentos] names: in the case folder, else under
   // tests/fixtures; named as the program names files.
   std::string Documento(std::string_view chave) const;
@@ -30,7 +30,7 @@ class CasoGolden {
 
  private:
   std::string nome_;
-  TIniTexto ini_;
+  IniFile ini_;
 };
 
 // The case folders whose names start with prefixo, sorted: what a suite's

@@ -9,12 +9,20 @@ namespace bobinix {
 // bytes written before it would have gone at that rate.
 class BandwidthLimit {
  public:
-  // Call before writing; bytesPerSecond 0 or less means no limit.
-  void waitTurn(int bytesPerSecond) const;
-  // Call after writing `bytes`.
-  void sent(size_t bytes, int bytesPerSecond);
+  // Runs write, which returns how many bytes it wrote, at its turn.
+  // bytesPerSecond 0 or less means no limit.
+  template <class Write>
+  size_t pace(int bytesPerSecond, Write&& write) {
+    waitTurn(bytesPerSecond);
+    const size_t written = write();
+    sent(written, bytesPerSecond);
+    return written;
+  }
 
  private:
+  void waitTurn(int bytesPerSecond) const;
+  void sent(size_t bytes, int bytesPerSecond);
+
   std::chrono::steady_clock::time_point next_{};
 };
 

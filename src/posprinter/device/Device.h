@@ -10,14 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "posprinter/device/OutputPort.h"
+
 namespace bobinix {
-
-class BandwidthLimit;
-
-namespace platform {
-class SerialPort;
-class TcpSocket;
-}  // namespace platform
 
 enum class TBxDeviceType { dtNenhum, dtFile, dtSerial, dtParallel, dtTCP, dtRawPrinter, dtHook };
 enum class TBxSerialParity { pNone, pOdd, pEven, pMark, pSpace };
@@ -31,7 +26,7 @@ using TBxHookEnviaString = std::function<void(const std::string& dados)>;
 // Returns what arrived, at most numBytes bytes, waiting up to timeoutMs.
 using TBxHookLeString = std::function<std::string(int numBytes, int timeoutMs)>;
 
-class TBxDevice {
+class TBxDevice final : private ChunkedSend {
  public:
   TBxDevice();
   ~TBxDevice();
@@ -78,6 +73,10 @@ class TBxDevice {
   // Raises while Ativo; "LPT.."/"COM.." are stored upper-cased.
   void SetPorta(std::string_view value);
   TBxDeviceType DeviceType() const { return deviceType_; }
+  // Serves Porta through this port instead of the one its name chose (tests
+  // put a MemoryPort here); the kind stays the name's, and the next change
+  // of Porta chooses again. Raises while Ativo.
+  void SetOutputPort(std::unique_ptr<OutputPort> port);
   bool Ativo() const { return ativo_; }
 
   bool IsFilePort() const { return deviceType_ == TBxDeviceType::dtFile; }
@@ -86,11 +85,15 @@ class TBxDevice {
   bool IsHookPort() const { return deviceType_ == TBxDeviceType::dtHook; }
 
   void Ativar();
+  // Ativar again within one print (a port opened for each send): a file
+  // keeps what was sent to it since Ativar.
+  void Reabrir();
   void Desativar();
   void EnviaString(std::string_view bytes);
   // count > 0: exactly count bytes; else without terminator: one packet;
-  // else up to the terminator (not included). On a serial or TCP port an
-  // answer not complete within timeoutMs raises EBxDeviceException.
+  // else up to the terminator (not included). On a port that answers
+  // (serial, TCP) an answer not complete within timeoutMs raises
+  // EBxDeviceException; other ports answer nothing.
   std::string LeString(int timeoutMs = 0, int count = 0, std::string_view terminador = {});
   // Discards pending input.
   void Limpar();
@@ -107,28 +110,29 @@ class TBxDevice {
   TBxDeviceType DeduzirTipoPorta(std::string_view porta);
 
  private:
-  struct RawPrinter;
+  // Ports write to the device's log and, from inside its operations, call
+  // the parts of them that leave the logging of errors to the operation.
+  friend class DevicePort;
+
+  struct RawPrinter {
+    int index;
+    std::string name;
+  };
 
   void logLine(std::string_view message) const;
+  // "OPERATION(bytes)", the bytes made readable only when there is a log:
+  // for a long document that costs more than sending them.
+  void logBytes(std::string_view operation, std::string_view bytes) const;
   template <class Action>
   decltype(auto) logFailures(Action&& action);
-  [[noreturn]] void fail(std::string_view message) const;
 
-  void ativar();
-  void ativarArquivo();
-  void ativarSerial();
-  void ativarTCP();
-  void ativarHook();
-  void configuraSerial();
+  void ativar(bool reabrindo);
   void enviaString(std::string_view bytes);
-  void enviaStringSerial(std::string_view bytes);
-  void enviaStringTCP(std::string_view bytes);
-  void enviaStringRaw(std::string_view bytes);
-  void enviaStringArquivo(std::string_view bytes);
+  // The one loop the ports write their chunks through.
+  void send(std::string_view bytes, const WriteChunk& write, Pauses pauses) const override;
+  void pausaEntreBlocos(Pauses pauses) const;
   std::string leString(int timeoutMs, int count, std::string_view terminador);
-  std::string leStringHook(int timeoutMs, int count, std::string_view terminador);
   RawPrinter findRawPrinter();
-  void pausaEntreBlocos(bool registrar) const;
 
   int baud_ = 9600;
   int data_ = 8;
@@ -141,11 +145,7 @@ class TBxDevice {
   std::string porta_;
   TBxDeviceType deviceType_ = TBxDeviceType::dtNenhum;
   bool ativo_ = false;
-  int serialTimeoutMs_ = 3000;
-  int connectTimeoutMs_ = 3000;
-  std::unique_ptr<platform::SerialPort> serial_;
-  std::unique_ptr<platform::TcpSocket> socket_;
-  std::unique_ptr<BandwidthLimit> bandwidth_;
+  std::unique_ptr<OutputPort> port_;
 };
 
 }  // namespace bobinix

@@ -1,6 +1,6 @@
 #include "posprinter/device/PortKind.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 #include "platform/PortNames.h"
 
@@ -83,6 +83,11 @@ const char* parityName(TBxSerialParity parity) {
       return "pSpace";
   }
   return "";
+}
+
+char parityLetter(TBxSerialParity parity) {
+  static constexpr char kLetters[] = {'N', 'O', 'E', 'M', 'S'};
+  return kLetters[static_cast<int>(parity)];
 }
 
 const char* stopName(TBxSerialStop stop) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// How a port name typed by the user becomes a kind of destination.
+// How a port name typed by the user becomes a kind of destination, and the
+// names logs give the kinds and the serial settings.
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ std::string withoutPrefix(std::string_view porta, std::string_view prefix);
 
 const char* deviceTypeName(TBxDeviceType type);
 const char* parityName(TBxSerialParity parity);
+// N, O, E, M or S, as the serial port and DeviceToString take parity.
+char parityLetter(TBxSerialParity parity);
 const char* stopName(TBxSerialStop stop);
 const char* handShakeName(TBxHandShake handShake);
 

@@ -1,27 +1,14 @@
 #include "posprinter/device/PortReader.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "format/Strings.h"
+#include "platform/Deadline.h"
 
 namespace bobinix {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-class Deadline {
- public:
-  explicit Deadline(int timeoutMs) : end_(Clock::now() + std::chrono::milliseconds(timeoutMs)) {}
-  int remainingMs() const {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - Clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-  }
-  bool passed() const { return Clock::now() >= end_; }
-
- private:
-  Clock::time_point end_;
-};
+using platform::Deadline;
 
 constexpr size_t kPacketSize = 4096;
 
@@ -54,6 +41,13 @@ std::optional<std::string> readUntil(const ReadSome& readSome, std::string_view 
   }
   answer.resize(answer.size() - terminator.size());
   return answer;
+}
+
+std::optional<std::string> readAnswer(const ReadSome& readSome, int timeoutMs, int count,
+                                      std::string_view terminator) {
+  if (count > 0) return readCount(readSome, static_cast<size_t>(count), timeoutMs);
+  if (terminator.empty()) return readPacket(readSome, timeoutMs);
+  return readUntil(readSome, terminator, timeoutMs);
 }
 
 }  // namespace bobinix

@@ -1,8 +1,9 @@
 #pragma once
 
-// The three ways an answer is read from a serial port or a socket, over the
-// port's "take what has arrived" operation. Each returns nothing when the
-// answer is not complete within the timeout.
+// The ways an answer is read from a port that delivers bytes as they arrive
+// (a serial port, a socket, memory), over its "take what has arrived"
+// operation. Each gives nothing when the answer is not complete within the
+// timeout.
 
 #include <cstddef>
 #include <functional>
@@ -22,5 +23,10 @@ std::optional<std::string> readPacket(const ReadSome& readSome, int timeoutMs);
 // Up to the terminator, which is left out of the answer.
 std::optional<std::string> readUntil(const ReadSome& readSome, std::string_view terminator,
                                      int timeoutMs);
+
+// LeString's choice: count > 0, exactly count bytes; else without a
+// terminator, one packet; else up to the terminator.
+std::optional<std::string> readAnswer(const ReadSome& readSome, int timeoutMs, int count,
+                                      std::string_view terminator);
 
 }  // namespace bobinix

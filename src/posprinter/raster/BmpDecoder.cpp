@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdlib>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/raster/BmpHeader.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/PictureSize.h"

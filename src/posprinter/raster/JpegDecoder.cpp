@@ -6,7 +6,7 @@
 
 #include <jpeglib.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/PictureSize.h"
 

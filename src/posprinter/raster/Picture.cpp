@@ -1,7 +1,7 @@
 #include "posprinter/raster/Picture.h"
 
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
+#include "platform/Files.h"
 #include "posprinter/raster/BmpDecoder.h"
 #include "posprinter/raster/BmpHeader.h"
 #include "posprinter/raster/ImageException.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/Picture.h"
 

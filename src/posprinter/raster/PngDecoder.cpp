@@ -2,7 +2,7 @@
 
 #include <png.h>
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/PictureSize.h"
 

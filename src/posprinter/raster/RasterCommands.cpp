@@ -1,6 +1,6 @@
 #include "posprinter/raster/RasterCommands.h"
 
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/PosPrinterException.h"
 #include "posprinter/raster/ColumnSlices.h"
 #include "posprinter/raster/ImageException.h"

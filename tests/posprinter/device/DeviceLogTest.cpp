@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "DeviceLog.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/device/Device.h"
 #include "support/Fixtures.h"
 

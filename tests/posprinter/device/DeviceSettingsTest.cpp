@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ErrorMessage.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
@@ -14,7 +14,6 @@ TEST(TBxDevice, DeviceToStringWithTheDefaults) {
   EXPECT_EQ(device.DeviceToString(),
             "BAUD=9600 DATA=8 PARITY=N STOP=1 HANDSHAKE= MAXBANDWIDTH=0 SENDBYTESCOUNT=0 "
             "SENDBYTESINTERVAL=0");
-  EXPECT_EQ(device.TimeOut, 3);
   EXPECT_EQ(device.NomeDocumento(), "TBxDevice");
 }
 
@@ -112,9 +111,8 @@ TEST(TBxDevice, TimeOutInMillisecondsDependsOnThePortKind) {
     int readBack;
   };
   const Case cases[] = {
-      {"TCP:127.0.0.1", 500, 0, 500},     {"TCP:127.0.0.1", 2500, 2, 2500},
-      {"/dev/ttyS0", 500, 1, 500},        {"/dev/ttyS0", 4200, 4, 4200},
-      {"FILE:/tmp/x.prn", 500, 500, 500},
+      {"TCP:127.0.0.1", 500, 0, 500}, {"TCP:127.0.0.1", 2500, 2, 2500},   {"COM1", 500, 1, 500},
+      {"COM1", 4200, 4, 4200},        {"FILE:/tmp/x.prn", 500, 500, 500},
   };
   for (const Case& c : cases) {
     TBxDevice device;

@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fcntl.h>
+#endif
 
 #include <fstream>
 #include <thread>
 
-#include "ErrorMessage.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "base/Files.h"
-#include "format/Ansi.h"
+#include "platform/Files.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
 namespace {
+
+// Linux names the missing file, Windows the missing folder.
+#ifdef _WIN32
+constexpr const char* kMissingFolderReason = "O sistema não pode encontrar o caminho especificado.";
+#else
+constexpr const char* kMissingFolderReason = "O sistema não pode encontrar o arquivo especificado.";
+#endif
 
 void writeFile(const std::filesystem::path& path, const std::string& content) {
   std::ofstream(path, std::ios::binary) << content;
@@ -35,12 +44,20 @@ TEST(FilePort, AtivarEmptiesTheFileAndEveryWriteAppends) {
   device.EnviaString(std::string("C\0D", 3));
   EXPECT_EQ(readFile(path.string()), std::string("AB\x1B@C\0D", 7));
 
-  // Opening again (the driver does so when it controls the port per send) empties it again.
+  // Reopening within a print (the driver does so when it opens the port per
+  // send) keeps what came before; a new Ativar empties it again.
+  device.Desativar();
+  device.Reabrir();
+  EXPECT_TRUE(device.Ativo());
+  device.EnviaString("E");
+  EXPECT_EQ(readFile(path.string()), std::string("AB\x1B@C\0DE", 8));
   device.Desativar();
   device.Ativar();
   EXPECT_EQ(readFile(path.string()), "");
 }
 
+#ifndef _WIN32
+// FIFOs and /dev/full are POSIX.
 TEST(FilePort, ChunksArriveAsSeparateWrites) {
   // A FIFO shows each write the device makes, which a plain file cannot.
   const test::TempDir dir;
@@ -68,12 +85,14 @@ TEST(FilePort, ChunksArriveAsSeparateWrites) {
   EXPECT_EQ(reads, (std::vector<ssize_t>{100, 100, 50}));
 }
 
+#endif
+
 TEST(FilePort, ErrorsCarryTheSystemReasonOrTheParallelPortMessage) {
   TBxDevice missingFolder;
   missingFolder.SetPorta("FILE:/bobinix/nao/existe/cupom.prn");
   EXPECT_EQ(test::errorMessage([&] { missingFolder.Ativar(); }),
-            ansi("EFileError: Não é possível abrir o arquivo \"/bobinix/nao/existe/cupom.prn\". "
-                 "O sistema não pode encontrar o arquivo especificado."));
+            ansi("EFileError: Não é possível abrir o arquivo \"/bobinix/nao/existe/cupom.prn\". ") +
+                ansi(kMissingFolderReason));
   EXPECT_FALSE(missingFolder.Ativo());
 
   TBxDevice parallel;
@@ -82,6 +101,7 @@ TEST(FilePort, ErrorsCarryTheSystemReasonOrTheParallelPortMessage) {
   EXPECT_FALSE(parallel.Ativo());
 }
 
+#ifndef _WIN32
 TEST(FilePort, AWriteTheSystemRefusesRaisesItsFileError) {
   // /dev/full takes the opening and refuses every byte; it is a device, so
   // Ativar must not delete it.
@@ -93,6 +113,8 @@ TEST(FilePort, AWriteTheSystemRefusesRaisesItsFileError) {
             ansi("Não é possível gravar o arquivo \"/dev/full\". Não há espaço "
                  "suficiente no disco."));
 }
+
+#endif
 
 }  // namespace
 }  // namespace bobinix

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ErrorMessage.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/TcpListener.h"
+
 namespace bobinix::test {
 
 class LoopbackListener {
@@ -38,15 +40,15 @@ class LoopbackListener {
   };
 
   void serve();
-  void serveConnection(int fd);
+  void serveConnection(platform::TcpConnection& connection);
 
-  int listenFd_ = -1;
+  platform::TcpListener listener_;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Connection> connections_;
-  int openFd_ = -1;
+  platform::TcpConnection* open_ = nullptr;
   std::thread thread_;
 };
 

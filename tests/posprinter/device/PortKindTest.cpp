@@ -40,19 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
                       PortCase{"\\\\.\\COM10", "\\\\.\\COM10", dtSerial},
                       PortCase{"usb:bematech", "usb:bematech", dtHook},
                       PortCase{"DLL", "DLL", dtHook},
-                      PortCase{"/dev/ttyUSB0", "/dev/ttyUSB0", dtSerial},
-                      PortCase{"/dev/pts/7", "/dev/pts/7", dtSerial},
-                      PortCase{"/var/spool/cupom.prn", "/var/spool/cupom.prn", dtFile},
-                      PortCase{"\\\\caixa1\\EPSON", "\\\\caixa1\\EPSON", dtRawPrinter},
                       PortCase{"pasta\\cupom", "pasta\\cupom", dtFile},
                       PortCase{"BOBINIX_NAO_EXISTE", "BOBINIX_NAO_EXISTE", dtNenhum}));
+
+#ifdef _WIN32
+// Windows opens a shared printer as a file; it has no /dev.
+INSTANTIATE_TEST_SUITE_P(SystemNames, DeduzirTipoPorta,
+                         ::testing::Values(PortCase{"\\\\caixa1\\EPSON", "\\\\caixa1\\EPSON",
+                                                    dtFile},
+                                           PortCase{"/dev/ttyUSB0", "/dev/ttyUSB0", dtNenhum}));
+constexpr const char* kLpt2File = "LPT2";
+#else
+// Linux: a shared printer is a CUPS queue.
+INSTANTIATE_TEST_SUITE_P(
+    SystemNames, DeduzirTipoPorta,
+    ::testing::Values(PortCase{"/dev/ttyUSB0", "/dev/ttyUSB0", dtSerial},
+                      PortCase{"/dev/pts/7", "/dev/pts/7", dtSerial},
+                      PortCase{"/var/spool/cupom.prn", "/var/spool/cupom.prn", dtFile},
+                      PortCase{"\\\\caixa1\\EPSON", "\\\\caixa1\\EPSON", dtRawPrinter}));
+constexpr const char* kLpt2File = "/dev/lp1";
+#endif
 
 TEST(GetPrinterFileName, DropsFilePrefixAndMapsParallelPorts) {
   const std::pair<const char*, const char*> cases[] = {
       {"FILE:/tmp/a.prn", "/tmp/a.prn"},
       {"file:/tmp/a.prn", "/tmp/a.prn"},
       {"/tmp/b.txt", "/tmp/b.txt"},
-      {"LPT2", "/dev/lp1"},
+      {"LPT2", kLpt2File},
   };
   for (const auto& [porta, fileName] : cases) {
     TBxDevice device;

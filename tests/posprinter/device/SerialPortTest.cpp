@@ -1,19 +1,18 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "DeviceLog.h"
-#include "ErrorMessage.h"
-#include "format/Ansi.h"
+#include "PrinterTerminal.h"
+#include "SystemCallFaults.h"
+#include "base/Ansi.h"
 #include "platform/PortNames.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
@@ -21,47 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A pseudo-terminal pair: the device opens the terminal side as its serial
-// port; the test plays the printer on the other side.
-class PrinterTerminal {
- public:
-  PrinterTerminal() {
-    fd_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (fd_ < 0 || ::grantpt(fd_) != 0 || ::unlockpt(fd_) != 0)
-      throw std::runtime_error("no pseudo-terminal");
-    portName_ = ::ptsname(fd_);
-  }
-  ~PrinterTerminal() { ::close(fd_); }
-
-  const std::string& portName() const { return portName_; }
-
-  termios settings() const {
-    termios tio{};
-    ::tcgetattr(fd_, &tio);
-    return tio;
-  }
-
-  void send(const std::string& bytes) const {
-    ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-
-  // Reads until `count` bytes came or nothing more arrives for a while.
-  std::string receive(size_t count, size_t perRead = 4096) const {
-    std::string bytes;
-    char buffer[4096];
-    pollfd pfd{fd_, POLLIN, 0};
-    while (bytes.size() < count && ::poll(&pfd, 1, 2000) > 0) {
-      const ssize_t got = ::read(fd_, buffer, std::min(perRead, sizeof buffer));
-      if (got <= 0) break;
-      bytes.append(buffer, static_cast<size_t>(got));
-    }
-    return bytes;
-  }
-
- private:
-  int fd_ = -1;
-  std::string portName_;
-};
+using test::Call;
+using test::Fault;
+using test::PrinterTerminal;
 
 TEST(SerialPort, SettingsReachTheTerminalAndFollowLaterChanges) {
   PrinterTerminal printer;
@@ -179,6 +140,27 @@ TEST(SerialPort, APortThatTakesAFewBytesAtATimeGetsEverything) {
   device.EnviaString(bytes);
   slowPrinter.join();
   EXPECT_EQ(received, bytes);
+}
+
+TEST(SerialPort, AShortWriteGoesOnWhereItStoppedAndAnInterruptionIsNoRefusal) {
+  PrinterTerminal printer;
+  const test::TempDir dir;
+  TBxDevice device;
+  device.ArqLOG = (dir / "device.log").string();
+  device.SetPorta(printer.portName());
+  device.Ativar();
+  test::SystemCallFaults faults;
+  faults.plan(Call::write,
+              {Fault::partial(3), Fault::failing(EINTR), Fault::partial(3), Fault::partial(3)});
+  device.EnviaString("ABCDEFGHIJ");
+  EXPECT_EQ(printer.receive(10), "ABCDEFGHIJ");
+
+  std::vector<std::string> attempts;
+  for (const auto& message : test::deviceLogMessages(dir / "device.log"))
+    if (message.starts_with("  BytesToSend:") || message.starts_with("  FailCount:"))
+      attempts.push_back(message);
+  EXPECT_EQ(attempts, (std::vector<std::string>{"  BytesToSend:10", "  BytesToSend:7",
+                                                "  BytesToSend:4", "  BytesToSend:1"}));
 }
 
 TEST(SerialPort, UnknownPortAndOtherOpeningErrors) {

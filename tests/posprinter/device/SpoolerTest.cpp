@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ErrorMessage.h"
 #include "LoopbackListener.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "format/Strings.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {

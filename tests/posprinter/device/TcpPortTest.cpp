@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "DeviceLog.h"
-#include "ErrorMessage.h"
 #include "LoopbackListener.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/device/Device.h"
 #include "posprinter/device/DeviceException.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {
@@ -46,6 +47,21 @@ TEST(TcpPort, ChunksArriveAsSeparateWrites) {
   device.Desativar();
   EXPECT_EQ(printer.received(0, 5s), std::string(250, 'x'));
   EXPECT_EQ(printer.readSizes(0), (std::vector<size_t>{100, 100, 50}));
+}
+
+TEST(TcpPort, AtivarGivesTheConnectionTimeOutSecondsThreeUnlessSet) {
+  test::LoopbackListener printer;
+  struct Case {
+    std::optional<int> timeOut;  // nothing: as created
+    int ms;
+  };
+  for (const Case& c : {Case{std::nullopt, 3000}, Case{1, 1000}, Case{7, 7000}}) {
+    TBxDevice device;
+    if (c.timeOut) device.TimeOut = *c.timeOut;
+    device.SetPorta(tcpPort(printer));
+    device.Ativar();
+    EXPECT_EQ(device.TimeOutMilissegundos(), c.ms) << c.timeOut.value_or(-1);
+  }
 }
 
 TEST(TcpPort, MaxBandwidthSpreadsTheWritesOverTime) {
@@ -131,12 +147,11 @@ TEST(TcpPort, HostAndPortComeFromTheNameWith9100ByDefault) {
       device.ArqLOG = log.string();
       device.TimeOut = 1;
       device.SetPorta(porta);
-      try {
+      // Nobody needs to listen there: the log shows where it went.
+      test::errorMessage<EBxDeviceException>([&] {
         device.Ativar();
         device.Desativar();
-      } catch (const EBxDeviceException&) {
-        // Nobody needs to listen there: the log shows where it went.
-      }
+      });
     }
     const auto messages = test::deviceLogMessages(log);
     EXPECT_NE(std::find(messages.begin(), messages.end(), connect), messages.end()) << porta;

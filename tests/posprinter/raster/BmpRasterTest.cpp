@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "RasterTestSupport.h"
-#include "format/Ansi.h"
-#include "posprinter/device/ErrorMessage.h"
+#include "base/Ansi.h"
 #include "posprinter/raster/BmpRaster.h"
 #include "posprinter/raster/ImageException.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {

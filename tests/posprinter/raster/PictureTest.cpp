@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RasterTestSupport.h"
+#include "base/Ansi.h"
 #include "base/Errors.h"
-#include "format/Ansi.h"
-#include "posprinter/device/ErrorMessage.h"
 #include "posprinter/raster/ImageException.h"
 #include "posprinter/raster/ImageRaster.h"
 #include "posprinter/raster/Picture.h"
+#include "support/ErrorMessage.h"
 #include "support/Fixtures.h"
 
 namespace bobinix {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RasterTestSupport.h"
-#include "format/Ansi.h"
+#include "base/Ansi.h"
 #include "posprinter/PosPrinterException.h"
-#include "posprinter/device/ErrorMessage.h"
 #include "posprinter/raster/Raster.h"
 #include "posprinter/raster/RasterCommands.h"
+#include "support/ErrorMessage.h"
 
 namespace bobinix {
 namespace {

@@ -1,0 +1,10 @@
+#include "loyalty/LogState.h"
+
+namespace bobinix {
+
+LogState& logState() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace bobinix

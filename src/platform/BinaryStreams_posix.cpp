@@ -1,0 +1,7 @@
+#include "platform/BinaryStreams.h"
+
+namespace bobinix::platform {
+
+void useBinaryStandardStreams() {}
+
+}  // namespace bobinix::platform
