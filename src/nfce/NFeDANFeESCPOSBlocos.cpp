@@ -130,8 +130,12 @@ void BlocosDANFeESCPOS::Rodape() {
   Adiciona(driver_.CortaPapel ? "</corte>" : "</pular_linhas>");
 }
 
+// The font's columns as the print starts: every DANFE opens with </zera>,
+// which puts the normal font back. The driver's ColunasAtuais at this point
+// is what the previous print left, and would make the same document take
+// the other form from one print to the next.
 void BlocosDANFeESCPOS::ConsumidorEQRCode(const TNFe& nfe, const std::string& qrCode) {
-  if (danfe_.ImprimeQRCodeLateral && driver_.ColunasAtuais() >= 48 && TemModoPagina()) {
+  if (danfe_.ImprimeQRCodeLateral && driver_.ColunasFonteNormal >= 48 && TemModoPagina()) {
     ConsumidorLateral(nfe, qrCode);
   } else {
     ConsumidorNormal(nfe, qrCode);

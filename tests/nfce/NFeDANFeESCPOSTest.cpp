@@ -435,6 +435,22 @@ TEST(DANFeESCPOS, DocumentTextPrintsLiterally) {
   }
 }
 
+// The QR Code goes beside the text on a 48-column printer only, and a print
+// takes the same form however the one before it left the driver's font.
+TEST(DANFeESCPOS, QRCodeFormFollowsThePaperNotThePreviousPrint) {
+  for (const int colunas : {42, 48}) {
+    SCOPED_TRACE(colunas);
+    CenarioDANFe cenario;
+    cenario.carrega(kComProtocolo);
+    cenario.impressora.driver.ColunasFonteNormal = colunas;
+    cenario.danfe.ImprimeQRCodeLateral = true;
+    const auto imprime = [&] { cenario.danfe.ImprimirDANFE(nullptr); };
+    const std::string primeira = cenario.tags(imprime);
+    EXPECT_EQ(primeira.find("<mp>") != std::string::npos, colunas == 48) << primeira;
+    EXPECT_EQ(cenario.tags(imprime), primeira);
+  }
+}
+
 TEST(DANFeESCPOS, VoidReportWithoutADocumentHasNoEmitter) {
   CenarioDANFe cenario;
   cenario.componente.InutNFe.emplace();
