@@ -97,6 +97,7 @@ struct SemQuebras {
   size_t fim = 0;               // where the part ends in the document
   std::vector<size_t> quebras;  // where each CR LF started in the document
   bool quebraEmTag = false;     // one of them lay between "<" and ">"
+  size_t tagCortada = npos;     // where a tag starts that the part's end cuts
 };
 
 SemQuebras semQuebras(std::string_view documento, size_t inicio, size_t tamanho) {
@@ -112,7 +113,10 @@ SemQuebras semQuebras(std::string_view documento, size_t inicio, size_t tamanho)
       tagAberta = pedaco[sinal] == '<';
     }
     parte.texto.append(pedaco);
-    if (quebra == npos) return parte;
+    if (quebra == npos) {
+      if (tagAberta) parte.tagCortada = parte.fim - (trecho.size() - trecho.rfind('<'));
+      return parte;
+    }
     parte.quebraEmTag = parte.quebraEmTag || tagAberta;
     parte.quebras.push_back(inicio + quebra);
     de = quebra + 2;
@@ -138,7 +142,8 @@ TLeitor::TrechoSemQuebras::TrechoSemQuebras(TLeitor& leitor, size_t inicio, size
   SemQuebras parte = semQuebras(leitor.niveis_[0], inicio, tamanho);
   std::unique_ptr<TagIndex> indiceDaParte;
   if (leitor.indice_ && !parte.quebraEmTag) {
-    indiceDaParte = std::make_unique<TagIndex>(*leitor.indice_, inicio, parte.fim, parte.quebras);
+    indiceDaParte = std::make_unique<TagIndex>(*leitor.indice_, inicio, parte.fim, parte.quebras,
+                                               parte.tagCortada);
   }
   documento_ = std::move(leitor.niveis_[0]);
   indice_ = std::move(leitor.indice_);

@@ -160,7 +160,7 @@ bool TagIndex::addEntry(std::string_view name, uint64_t hash, size_t slot) {
 }
 
 TagIndex::TagIndex(const TagIndex& source, size_t begin, size_t end,
-                   std::span<const size_t> removed)
+                   std::span<const size_t> removed, size_t cutTag)
     : completo_(source.completo_), slots_(source.slots_.size(), 0) {
   // Each position moves back by the start of the part and two bytes for every
   // line break before it. How many breaks lie before each block of the part
@@ -181,8 +181,12 @@ TagIndex::TagIndex(const TagIndex& source, size_t begin, size_t end,
     for (size_t form = 0; form < kTagForms; ++form) {
       const std::vector<uint32_t>& from = entry.tags.positions_[form];
       const size_t length = lengthOf(static_cast<TagForm>(form), entry.upperName);
+      // Only these forms end at their ">", however much white space precedes it.
+      const bool endsAtBracket =
+          form == Tags::index(TagForm::opening) || form == Tags::index(TagForm::closing);
       for (auto at = std::lower_bound(from.begin(), from.end(), begin);
            at != from.end() && *at + length <= end; ++at) {
+        if (endsAtBracket && *at == cutTag) continue;
         tags.positions_[form].push_back(novaPosicao(*at));
       }
     }

@@ -58,8 +58,11 @@ class TagIndex {
   explicit TagIndex(std::string_view text);
   // The index of source's text[begin, end) with the CR LF pairs that start
   // at `removed` (ascending, within the part) taken out, made without
-  // reading the text again. None of them may lie inside a tag.
-  TagIndex(const TagIndex& source, size_t begin, size_t end, std::span<const size_t> removed);
+  // reading the text again. None of them may lie inside a tag. `cutTag` is
+  // where a tag starts whose ">" lies past the end (npos when none): cut
+  // there, it is no opening or closing tag of the part.
+  TagIndex(const TagIndex& source, size_t begin, size_t end, std::span<const size_t> removed,
+           size_t cutTag);
   TagIndex(const TagIndex&) = delete;
   TagIndex& operator=(const TagIndex&) = delete;
 

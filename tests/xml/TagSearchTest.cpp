@@ -80,9 +80,14 @@ TEST(TagSearch, AnIndexMadeFromTheDocumentsAnswersAsTheCopysOwn) {
       "<NFe>\r\n<det nItem=\"1\">\r\n<prod><vProd>1.00</vProd>\r\n</prod>\r\n</det>\r\n"
       "<det nItem=\"2\"><ns:x>a\r\nb</ns:x><PROD >\r\n</PROD><y\t>1</y \t></det>\r\n"
       "<total><vProd>";
+  // Parts that end inside "<vProd>", before the ">" of "</y \t>" and of "<y\t>".
   for (const auto& [begin, end] : {std::pair<size_t, size_t>{7, text.size() - 8},
                                    {0, text.size()},
-                                   {20, text.size() - 3}}) {  // ends inside "<vProd>"
+                                   {20, text.size() - 3},
+                                   {20, text.find("</y \t") + 5},
+                                   {20, text.find("<y\t") + 3}}) {
+    const size_t lastOpen = text.rfind('<', end - 1);
+    const size_t cutTag = text.find('>', lastOpen) < end ? std::string::npos : lastOpen;
     std::string copy;
     std::vector<size_t> removed;
     for (size_t at = begin; at < end; ++at) {
@@ -93,14 +98,15 @@ TEST(TagSearch, AnIndexMadeFromTheDocumentsAnswersAsTheCopysOwn) {
       }
     }
     const TagIndex source(text);
-    const TagIndex derived(source, begin, end, removed);
+    const TagIndex derived(source, begin, end, removed, cutTag);
     const TagIndex fresh(copy);
     for (const char* name :
          {"det", "prod", "PROD", "vProd", "VPROD", "ns", "total", "NFe", "x", "y"}) {
       for (int form = 0; form < kTagForms; ++form) {
         for (const size_t from : {size_t{0}, size_t{30}, size_t{90}}) {
           SCOPED_TRACE(std::string(name) + " form " + std::to_string(form) + " from " +
-                       std::to_string(from) + " part " + std::to_string(begin));
+                       std::to_string(from) + " part " + std::to_string(begin) + "-" +
+                       std::to_string(end));
           const auto tagForm = static_cast<TagForm>(form);
           const size_t expected = TagWindow(copy).find(tagForm, name, false, from);
           EXPECT_EQ(TagWindow(copy, &fresh).find(tagForm, name, false, from), expected);
