@@ -124,7 +124,8 @@ class TLeitor {
   // The CNPJ of Grupo, or its CPF when the CNPJ is blank.
   std::string LeCNPJouCPF(std::string_view tagParada = {}) const;
 
-  // The five XML entities and hexadecimal character references, decoded once; trimmed.
+  // The five XML entities and the character references decoded once, CDATA
+  // sections as written; trimmed.
   static std::string DecodificaEntidades(std::string_view texto);
   // Pairs of hexadecimal digits to 8-bit characters; nothing when a pair is not hex.
   static std::optional<std::string> HexParaTexto(std::string_view texto);

@@ -130,10 +130,14 @@ TEST(LeitorCampos, DecimalsTakeEitherPointAndNeverFail) {
   EXPECT_EQ(leitor.LeCampo(TipoCampo::ctDecimal, "d"), FieldValue(int32_t{0}));
 }
 
+// Character references are code points, written in 1252 ("?" outside it);
+// a CDATA section is text as it stands.
 TEST(LeitorCampos, TextIsDecodedOnceAndTrimmed) {
   TLeitor leitor = readerOf(
       "<g><a> ARROZ &amp; FEIJAO </a><b>CAF&#xC9;</b><c>A &amp;amp; B</c>"
-      "<d>&amp;lt;</d><e>&#x20AC;x</e><f>&#xZZ;</f><h>&#x41</h></g>");
+      "<d>&amp;lt;</d><e>&#x20AC;x</e><f>&#xZZ;</f><h>&#x41</h>"
+      "<i>A&#231;&#227;O &#8364;&#128; &#20013; &#39;&apos;</i><j>&#12x; &#; & &amp</j>"
+      "<k> <![CDATA[A &amp; B <c>]]> &amp; D </k><l><![CDATA[sem fim</l></g>");
   leitor.ExtraiGrupo(1, "g");
   const struct {
     const char* tag;
@@ -142,11 +146,13 @@ TEST(LeitorCampos, TextIsDecodedOnceAndTrimmed) {
                {"b", "CAF\xC9"},
                {"c", "A &amp; B"},
                {"d", "&lt;"},
-               {"e",
-                "\xAC"
-                "x"},
+               {"e", "\x80x"},
                {"f", "ZZ"},
-               {"h", "A"}};
+               {"h", "A"},
+               {"i", "A\xE7\xE3O \x80\x80 ? ''"},
+               {"j", "&#12x; &#; & &amp"},
+               {"k", "A &amp; B <c> & D"},
+               {"l", "sem fim"}};
   for (const auto& c : cases) {
     EXPECT_EQ(leitor.LeCampo(TipoCampo::ctTexto, c.tag).asString(), c.text) << c.tag;
   }
