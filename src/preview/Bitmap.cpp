@@ -31,6 +31,7 @@ void Bitmap::Draw(const Bitmap& picture, int x, int y) {
   const int right = std::min(x + picture.width_, width_);
   const int top = std::max(y, 0);
   const int bottom = std::min(y + picture.height_, height_);
+  if (left >= right) return;  // a picture without width, or beside this one
   for (int row = top; row < bottom; ++row) {
     const Dot* source = picture.Row(row - y);
     for (int column = left; column < right; ++column) {

@@ -23,7 +23,7 @@ class Bitmap {
     return dots_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                  static_cast<std::size_t>(x)];
   }
-  const Dot* Row(int y) const { return &dots_[static_cast<std::size_t>(y) * Stride()]; }
+  const Dot* Row(int y) const { return dots_.data() + static_cast<std::size_t>(y) * Stride(); }
 
   // Dots outside the bitmap are left out.
   void Set(int x, int y, Dot dot);

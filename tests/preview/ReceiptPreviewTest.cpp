@@ -160,6 +160,9 @@ TEST(ReceiptPreviewMarks, AreDrawnInTheirOwnColour) {
   const preview::ReceiptPreview recibo = Render("\x1Bz\n");
   EXPECT_TRUE(HasDot(recibo.image, Dot::Mark));
   EXPECT_FALSE(HasDot(recibo.image, Dot::Ink));
+  // In a page-mode area too narrow for one letter of its label, the frame alone.
+  const preview::ReceiptPreview estreito = Render("\x1BL\x1BW\0\0\0\0\x0A\0\x64\0\x1Bz\x0C"s);
+  EXPECT_TRUE(HasDot(estreito.image, Dot::Mark));
 }
 
 // Every character the driver converts into a code page reads back as itself.
