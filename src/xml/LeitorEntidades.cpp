@@ -1,6 +1,7 @@
 // The text of a field as XML means it: entities and character references
 // decoded once, CDATA sections taken as they are written.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -80,15 +81,21 @@ size_t appendEntity(std::string& out, std::string_view texto, size_t pos) {
   return npos;
 }
 
+// Where the next "&" or "<" is: two searches of one byte each are faster
+// than one for either.
+size_t nextSpecial(std::string_view texto, size_t from) {
+  return std::min(texto.find('&', from), texto.find('<', from));
+}
+
 }  // namespace
 
 std::string TLeitor::DecodificaEntidades(std::string_view texto) {
-  if (texto.find_first_of("&<") == npos) return trim(texto);
+  if (nextSpecial(texto, 0) == npos) return trim(texto);
   // One pass: what an entity produces is final, so "&amp;lt;" reads "&lt;".
   std::string out;
   out.reserve(texto.size());
   for (size_t pos = 0; pos < texto.size();) {
-    const size_t next = std::min(texto.find_first_of("&<", pos), texto.size());
+    const size_t next = std::min(nextSpecial(texto, pos), texto.size());
     out.append(texto, pos, next - pos);
     pos = next;
     if (pos == texto.size()) break;
