@@ -12,6 +12,7 @@
 
 #include "../monitor/AmbienteFalso.h"
 #include "app/ImpressoraSistemaRelatorios.h"
+#include "base/Errors.h"
 #include "loyalty/Dados.h"
 #include "monitor/MonitorTrabalhos.h"
 #include "report/PreparedReport.h"
@@ -57,10 +58,13 @@ class PastaFidelidade {
   LogState estadoLog;
   TDados dados{pasta.path(), estadoLog, [] { return encodeDateTime({2024, 8, 9, 14, 35, 7, 0}); }};
   std::vector<DocumentoImpresso> impressos;
+  // The printer fails at this document (1 for the first), 0 never.
+  size_t falhaNoDocumento = 0;
   std::vector<PedidoNaoAtendido> naoAtendidos;
   app::ImpressoraSistemaRelatorios impressora{
       pasta.path(), dados,
       [this](const report::PreparedReport& documento, const report::PrintOptions& opcoes) {
+        if (impressos.size() + 1 == falhaNoDocumento) throw Exception("impressora desligada");
         impressos.push_back({documento, opcoes});
       },
       [this](const PedidoNaoAtendido& pedido) { naoAtendidos.push_back(pedido); }};

@@ -197,5 +197,19 @@ TEST_F(TEFCodigoBarrasTest, AListThatFailsKeepsTheVoucherUnanswered) {
     EXPECT_FALSE(pasta_.Existe(nome)) << nome;
 }
 
+// When a later piece fails, what printed stays printed: that piece and the
+// ones after it wait as the voucher, unanswered.
+TEST_F(TEFCodigoBarrasTest, APieceThatFailsGoesBackWithTheOnesAfterIt) {
+  pasta_.falhaNoDocumento = 2;
+  Soltar("A\r\n[CORTE]\r\nB\r\n[CORTE]\r\nC\r\n");
+  ASSERT_TRUE(Trabalho().Falhou());
+  EXPECT_THAT(Trabalho().erro, HasSubstr("impressora desligada"));
+  ASSERT_EQ(pasta_.impressos.size(), 1u);
+  EXPECT_EQ(Lista(0), "A");
+  EXPECT_EQ(pasta_.Ler("TEF.TXT"), "B\r\n[CORTE]\r\nC\r\n");
+  for (const char* nome : {"TEF.TMP", "CONTEUDO.TMP", "RETORNOECF.TXT"})
+    EXPECT_FALSE(pasta_.Existe(nome)) << nome;
+}
+
 }  // namespace
 }  // namespace bobinix
