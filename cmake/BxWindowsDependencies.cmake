@@ -22,18 +22,25 @@ set(BX_SIMPLEINI_INCLUDE_DIR "${bx_host_headers}" CACHE PATH "" FORCE)
 # find_package(<name>) reads <name>-config.cmake from this folder first.
 set(bx_redirects "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}")
 
-file(WRITE "${bx_redirects}/nlohmann_json-config.cmake" "
-if(NOT TARGET nlohmann_json::nlohmann_json)
-  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-  set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+# A header-only library found as `package` gives the target `target` over
+# the host's headers.
+function(bx_header_only_package package target)
+  file(WRITE "${bx_redirects}/${package}-config.cmake" "
+if(NOT TARGET ${target})
+  add_library(${target} INTERFACE IMPORTED)
+  set_target_properties(${target} PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES \"${bx_host_headers}\"
     INTERFACE_SYSTEM_INCLUDE_DIRECTORIES \"${bx_host_headers}\")
 endif()
 ")
+endfunction()
+
+bx_header_only_package(nlohmann_json nlohmann_json::nlohmann_json)
 file(WRITE "${bx_redirects}/nlohmann_json-config-version.cmake" "
 set(PACKAGE_VERSION 3.11.2)
 set(PACKAGE_VERSION_COMPATIBLE TRUE)
 ")
+bx_header_only_package(cli11 CLI11::CLI11)
 
 if(BX_BUILD_TESTS)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)

@@ -1,6 +1,6 @@
 ; The Windows installer of Bobinix, built on Linux with NSIS by
 ; packaging/windows/CMakeLists.txt:
-;   makensis -DVERSION=1.0.0.0 -DCLI=bobinix-cli.exe [-DTRAY=bobinix.exe]
+;   makensis -DVERSION=1.0.0.0 -DCLI=bobinix-cli.exe [-DMONITOR=bobinix.exe]
 ;            -DOUTFILE=Bobinix-1.0.0.0-setup.exe Bobinix.nsi
 ; It installs into C:\Bobinix\, the folder the program's start-up shortcut
 ; points at, and runs silently with /S.
@@ -32,8 +32,8 @@ UninstPage instfiles
 Section "Bobinix"
   SetOutPath "$INSTDIR"
   File "/oname=bobinix-cli.exe" "${CLI}"
-!ifdef TRAY
-  File "/oname=Bobinix.exe" "${TRAY}"
+!ifdef MONITOR
+  File "/oname=Bobinix.exe" "${MONITOR}"
 !endif
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Bobinix"
@@ -51,6 +51,8 @@ SectionEnd
 Section "Uninstall"
   Delete "$INSTDIR\bobinix-cli.exe"
   Delete "$INSTDIR\Bobinix.exe"
+  ; The monitor made it at its first start, pointing here.
+  Delete "$SMSTARTUP\Bobinix.lnk"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -1,5 +1,7 @@
 #include "app/ImpressoraSistemaRelatorios.h"
 
+#include <QtGlobal>
+
 #include "format/Strings.h"
 #include "loyalty/RotaCodigoBarras.h"
 #include "monitor/TextoPorta.h"
@@ -81,6 +83,13 @@ void ImpressoraSistemaRelatorios::ImprimirRelatorioFidelidade(
   const std::optional<PedidoNaoAtendido> naoAtendido =
       bobinix::ImprimirRelatorioFidelidade(relatorio, configuracao, dados_, saida_);
   if (naoAtendido && aviso_) aviso_(*naoAtendido);
+}
+
+std::unique_ptr<ImpressoraSistema> RotasDeRelatorioSemTela(
+    const std::filesystem::path& pasta, TDados& dados, ImpressoraSistemaRelatorios::Aviso aviso) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<ImpressoraSistemaRelatorios>(pasta, dados, ImprimirNaImpressora,
+                                                       std::move(aviso));
 }
 
 }  // namespace bobinix::app

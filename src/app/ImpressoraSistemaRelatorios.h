@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "loyalty/Dados.h"
@@ -64,5 +65,11 @@ class ImpressoraSistemaRelatorios final : public ImpressoraSistema {
   SaidaRelatorio saida_;
   Aviso aviso_;
 };
+
+// The headless service's page-printer routes: these layouts, drawn off
+// screen. A service opens no window, not even a print dialog, whatever
+// display the session has.
+std::unique_ptr<ImpressoraSistema> RotasDeRelatorioSemTela(
+    const std::filesystem::path& pasta, TDados& dados, ImpressoraSistemaRelatorios::Aviso aviso);
 
 }  // namespace bobinix::app

@@ -22,6 +22,8 @@ void RegistroDiario::Escrever(const std::string& linha) {
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
   const std::string texto = std::string(dia) + " " + hora + " " + ansiToUtf8(limpa) + "\n";
   std::fputs(texto.c_str(), stderr);
+  // Windows buffers a standard error that is a file or a pipe.
+  std::fflush(stderr);
   // Opened for each line: a file removed or rotated by hand comes back.
   std::ofstream arquivo(pasta_ / ("bobinix-" + std::string(dia) + ".log"), std::ios::app);
   arquivo << texto;

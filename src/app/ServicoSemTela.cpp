@@ -7,9 +7,6 @@
 #include <set>
 #include <thread>
 
-#include <QtGlobal>
-
-#include "app/ImpressoraSistemaRelatorios.h"
 #include "app/LacoTemporizadores.h"
 #include "app/PastaMonitor.h"
 #include "app/RegistroDiario.h"
@@ -78,23 +75,23 @@ std::string nomeDaLeitura(TipoTrabalho tipo) {
 class ServicoSemTela final : public AmbienteMonitor {
  public:
   ServicoSemTela(const std::filesystem::path& pasta, RegistroDiario& registro,
-                 Configuracao configuracao, int aceleracao)
+                 Configuracao configuracao, int aceleracao, const RotasDePagina& rotas)
       : registro_(registro),
         configuracao_(std::move(configuracao)),
         aceleracao_(aceleracao),
         dados_(pasta),
-        impressoraSistema_(pasta, dados_, ImprimirNaImpressora,
-                           [this](const PedidoNaoAtendido& pedido) {
-                             registro_.Escrever(linhaNaoAtendido(pedido));
-                           }),
-        monitor_(pasta, *this, impressoraSistema_) {}
+        impressoraSistema_(rotas(pasta, dados_,
+                                 [this](const PedidoNaoAtendido& pedido) {
+                                   registro_.Escrever(linhaNaoAtendido(pedido));
+                                 })),
+        monitor_(pasta, *this, *impressoraSistema_) {}
 
   // What the settings give the report printers, as the window does when it
   // reads or saves them. A logo that cannot be read is logged: the
   // documents print without it.
   void AplicarConfiguracao() {
     try {
-      impressoraSistema_.AplicarConfiguracao(configuracao_);
+      impressoraSistema_->AplicarConfiguracao(configuracao_);
     } catch (const std::exception& erro) {
       registro_.Escrever(ansi("O logotipo dos documentos fiscais não foi carregado: ") +
                          erro.what());
@@ -191,17 +188,11 @@ class ServicoSemTela final : public AmbienteMonitor {
   // The data module lives as long as the service, so the loyalty log's
   // switch passes from one request to the next.
   TDados dados_;
-  ImpressoraSistemaRelatorios impressoraSistema_;
+  std::unique_ptr<ImpressoraSistema> impressoraSistema_;
   MonitorTrabalhos monitor_;
   std::map<Temporizador*, EstadoArquivo> pausas_;
   std::set<std::string> semRotaAvisados_;
 };
-
-// The report layouts draw off screen: a service opens no window, not even a
-// print dialog, whatever display the session has.
-void desenharForaDaTela() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 void escreverErro(const std::string& mensagem) {
   std::fputs((ansiToUtf8(mensagem) + "\n").c_str(), stderr);
@@ -209,7 +200,13 @@ void escreverErro(const std::string& mensagem) {
 
 }  // namespace
 
-int ExecutarSemTela(const std::filesystem::path& pastaPedida, int aceleracao) {
+std::unique_ptr<ImpressoraSistema> SemRotasDePagina(const std::filesystem::path&, TDados&,
+                                                    std::function<void(const PedidoNaoAtendido&)>) {
+  return std::make_unique<ImpressoraSistemaIndisponivel>();
+}
+
+int ExecutarSemTela(const std::filesystem::path& pastaPedida, int aceleracao,
+                    const RotasDePagina& rotas) {
   platform::ServiceSignals sinais;
   try {
     const std::filesystem::path pasta = PastaDoMonitor(pastaPedida);
@@ -218,12 +215,11 @@ int ExecutarSemTela(const std::filesystem::path& pastaPedida, int aceleracao) {
       escreverErro(MensagemJaEmExecucao());
       return 1;
     }
-    desenharForaDaTela();
     RegistroDiario registro(pasta);
     const std::string caminhoIni = CaminhoConfiguracao(ansiPath(pasta / ""));
     Configuracao configuracao;
     const bool lida = LerConfiguracao(caminhoIni, configuracao);
-    ServicoSemTela servico(pasta, registro, std::move(configuracao), aceleracao);
+    ServicoSemTela servico(pasta, registro, std::move(configuracao), aceleracao, rotas);
     if (lida) servico.AplicarConfiguracao();
     registro.Escrever(
         "Bobinix " + VersaoExe() + ansi(" monitorando a pasta ") + ansiPath(pasta) +

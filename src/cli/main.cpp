@@ -20,6 +20,7 @@ BX_CLI_SUBCOMMANDS(BX_DECLARE_SUBCOMMAND)
 int main(int argc, char** argv) {
   using namespace bobinix::cli;
   bobinix::platform::useBinaryStandardStreams();
+  bobinix::platform::useUtf8Console();
   // Enough for the largest NFC-e (990 items) with its printed bytes.
   bobinix::platform::reserveLargeHeapPages(16u << 20);
   CLI::App app{"Imprime texto com tags e documentos fiscais em impressoras de cupom.",

@@ -88,4 +88,14 @@ struct PedidoFidelidade {
 // dialog is always shown.
 PedidoFidelidade LerPedidoFidelidade(std::string texto, TDados& dados, bool impressoraConfigurada);
 
+// A request left without an answer, its work file kept.
+struct PedidoNaoAtendido {
+  enum class Motivo {
+    Recusado,  // a check failed: the message is its log text
+    Erro,      // filling or printing failed: "Erro ao tentar exibir a tela!..."
+  };
+  Motivo motivo;
+  std::string mensagem;
+};
+
 }  // namespace bobinix

@@ -49,16 +49,6 @@ void ImprimirPedidoFidelidade(const PedidoFidelidade& pedido,
                               const ConfiguracaoFidelidade& configuracao, TDados& dados,
                               const SaidaRelatorio& saida);
 
-// A request left without an answer, its work file kept.
-struct PedidoNaoAtendido {
-  enum class Motivo {
-    Recusado,  // a check failed: the message is its log text
-    Erro,      // filling or printing failed: "Erro ao tentar exibir a tela!..."
-  };
-  Motivo motivo;
-  std::string mensagem;
-};
-
 // The monitor's handler: RELATORIO.TXT taken as RELATORIO.TMP, read and
 // checked, printed and answered with RETORNOECF.TXT. A failed check or an
 // error while printing ends the request here, without an answer: the job

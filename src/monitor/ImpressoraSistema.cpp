@@ -16,7 +16,8 @@ namespace {
 void ImpressoraSistemaIndisponivel::ImprimirExtratoCFe(TBxSAT&, TipoExtratoCFe,
                                                        const GeometriaRelatorio&,
                                                        const Configuracao&) {
-  indisponivel("extrato do CF-e; marque \"Imp.ESCPOS\" para a impressora de recibo");
+  indisponivel(
+      "extrato do CF-e; marque \"Imp.ESCPOS\" (IN_SATESCPOS=1) para a impressora de recibo");
 }
 
 void ImpressoraSistemaIndisponivel::ImprimirExtratoCancelamento(TCFe&, TCFeCanc&,
@@ -27,11 +28,14 @@ void ImpressoraSistemaIndisponivel::ImprimirExtratoCancelamento(TCFe&, TCFeCanc&
 
 void ImpressoraSistemaIndisponivel::ImprimirDANFe(TBxNFe&, const PedidoDANFe&,
                                                   const Configuracao&) {
-  indisponivel("DANFE da NFC-e; marque \"Imp. ESCPOS\" para a impressora de recibo");
+  indisponivel(
+      "DANFE da NFC-e; marque \"Imp. ESCPOS\" (IN_NFCEESCPOS=1) para a impressora de recibo");
 }
 
 void ImpressoraSistemaIndisponivel::ImprimirDANFeCancelada(TBxNFe&, const Configuracao&) {
-  indisponivel("DANFE da NFC-e cancelada; marque \"Imp. ESCPOS\" para a impressora de recibo");
+  indisponivel(
+      "DANFE da NFC-e cancelada; marque \"Imp. ESCPOS\" (IN_NFCEESCPOS=1) para a impressora de "
+      "recibo");
 }
 
 void ImpressoraSistemaIndisponivel::ImprimirTEFImpressora(const std::filesystem::path&,

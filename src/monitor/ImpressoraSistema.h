@@ -49,6 +49,10 @@ class ImpressoraSistema {
   // the jobs read live comes with each call below.
   virtual void AplicarConfiguracao(const Configuracao& configuracao) { (void)configuracao; }
 
+  // False in a program without page printers: there the engine prints what
+  // it can on the receipt printer instead.
+  virtual bool ImprimePaginas() const { return true; }
+
   // BxSATExtratoReport1 linked to the component, whose CFe is loaded; items
   // on two lines.
   virtual void ImprimirExtratoCFe(TBxSAT& BxSAT1, TipoExtratoCFe tipo,
@@ -71,10 +75,11 @@ class ImpressoraSistema {
                                            const Configuracao& configuracao) = 0;
 };
 
-// Until the report layer is linked in: every route fails with a message
-// that says so, before any file is touched.
+// A program without the report layer (the Windows cross build): every route
+// fails with a message that says so, before any file is touched.
 class ImpressoraSistemaIndisponivel final : public ImpressoraSistema {
  public:
+  bool ImprimePaginas() const override { return false; }
   void ImprimirExtratoCFe(TBxSAT&, TipoExtratoCFe, const GeometriaRelatorio&,
                           const Configuracao&) override;
   void ImprimirExtratoCancelamento(TCFe&, TCFeCanc&, const GeometriaRelatorio&,

@@ -75,23 +75,24 @@ void MonitorTrabalhos::TimerSATTimer() {
     const auto tipo = TipoTrabalhoXML(entrada.nome);
     timerSAT_->SetEnabled(false);
     const Configuracao configuracao = ambiente_.ConfiguracaoAtual();
-    const bool feito = executar(*tipo, entrada, RotaFiscal(*tipo, entrada.nome, configuracao), [&] {
-      switch (*tipo) {
-        case TipoTrabalho::CFeCancelamento:
-          fiscais_.ImprimirCFeCancelamento(entrada, configuracao);
-          break;
-        case TipoTrabalho::CFeVenda:
-          fiscais_.ImprimirCFe(entrada, configuracao);
-          break;
-        case TipoTrabalho::NFCe:
-          fiscais_.ImprimirNFCe(entrada, configuracao);
-          break;
-        default:
-          fiscais_.ImprimirNFCeCancelada(entrada, configuracao);
-          break;
-      }
-      return Desfecho::Feito;
-    });
+    const bool feito =
+        executar(*tipo, entrada, fiscais_.Rota(*tipo, entrada.nome, configuracao), [&] {
+          switch (*tipo) {
+            case TipoTrabalho::CFeCancelamento:
+              fiscais_.ImprimirCFeCancelamento(entrada, configuracao);
+              break;
+            case TipoTrabalho::CFeVenda:
+              fiscais_.ImprimirCFe(entrada, configuracao);
+              break;
+            case TipoTrabalho::NFCe:
+              fiscais_.ImprimirNFCe(entrada, configuracao);
+              break;
+            default:
+              fiscais_.ImprimirNFCeCancelada(entrada, configuracao);
+              break;
+          }
+          return Desfecho::Feito;
+        });
     if (feito) timerSAT_->SetEnabled(true);
     return;
   }

@@ -80,20 +80,26 @@ std::string NomeSemCSC(std::string_view nome) {
          std::string(nome.substr(fimCSC));
 }
 
-std::string RotaFiscal(TipoTrabalho tipo, std::string_view nome, const Configuracao& configuracao) {
+TrabalhosFiscais::TrabalhosFiscais(ComponentesMonitor& componentes, const PastaTrabalhos& pasta,
+                                   ImpressoraSistema& impressoraSistema)
+    : componentes_(componentes), pasta_(pasta), impressoraSistema_(impressoraSistema) {}
+
+std::string TrabalhosFiscais::Rota(TipoTrabalho tipo, std::string_view nome,
+                                   const Configuracao& configuracao) const {
   const bool cancelamentoCFe =
       tipo == TipoTrabalho::CFeCancelamento ||
       (tipo == TipoTrabalho::CFeVenda && nome.find("canc") != std::string_view::npos);
   const bool cfe = tipo == TipoTrabalho::CFeVenda || tipo == TipoTrabalho::CFeCancelamento;
-  const bool recibo =
-      cfe ? configuracao.CheckSatESCPOS && !cancelamentoCFe : configuracao.CheckNFCeESCPOS;
+  const bool recibo = !cfe              ? configuracao.CheckNFCeESCPOS
+                      : cancelamentoCFe ? CancelamentoNoRecibo(configuracao)
+                                        : configuracao.CheckSatESCPOS;
   if (!recibo) return "impressora do sistema";
   return "impressora de recibo " + (cfe ? configuracao.edtSatESCPOS : configuracao.edtNFCeESCPOS);
 }
 
-TrabalhosFiscais::TrabalhosFiscais(ComponentesMonitor& componentes, const PastaTrabalhos& pasta,
-                                   ImpressoraSistema& impressoraSistema)
-    : componentes_(componentes), pasta_(pasta), impressoraSistema_(impressoraSistema) {}
+bool TrabalhosFiscais::CancelamentoNoRecibo(const Configuracao& configuracao) const {
+  return !impressoraSistema_.ImprimePaginas() && configuracao.CheckSatESCPOS;
+}
 
 void TrabalhosFiscais::ImprimirCFe(const EntradaPasta& entrada, const Configuracao& configuracao) {
   TBxSAT& sat = componentes_.BxSAT1;
@@ -105,8 +111,7 @@ void TrabalhosFiscais::ImprimirCFe(const EntradaPasta& entrada, const Configurac
     sat.CFe().Zera();
     sat.CFe().CarregaXML(ansiPath(pasta_.Arquivo(chaveDoNome(entrada.nome) + "-sat.xml")));
     sat.CFeCanc().CarregaXML(ansiPath(entrada.caminho));
-    impressoraSistema_.ImprimirExtratoCancelamento(sat.CFe(), sat.CFeCanc(), geometria,
-                                                   configuracao);
+    ImprimirExtratoCancelamento(geometria, configuracao);
   } else if (configuracao.CheckSatESCPOS) {
     ImprimirCFeNoRecibo(configuracao);
   } else {
@@ -138,6 +143,21 @@ void TrabalhosFiscais::ImprimirCFeNoRecibo(const Configuracao& configuracao) {
   c.BxPosPrinter1.Desativar();
 }
 
+void TrabalhosFiscais::ImprimirExtratoCancelamento(const GeometriaRelatorio& geometria,
+                                                   const Configuracao& configuracao) {
+  ComponentesMonitor& c = componentes_;
+  if (!CancelamentoNoRecibo(configuracao)) {
+    impressoraSistema_.ImprimirExtratoCancelamento(c.BxSAT1.CFe(), c.BxSAT1.CFeCanc(), geometria,
+                                                   configuracao);
+    return;
+  }
+  // As the full extrato, without the logo stored in the printer.
+  PreparaReciboCFe(c.BxSAT1, c.BxSATExtratoESCPOS1, c.BxPosPrinter1,
+                   {configuracao.edtSatESCPOS, configuracao.cbMarcaSat, true});
+  c.BxSATExtratoESCPOS1.ImprimeExtratoCanc(nullptr, nullptr);  // BxSAT1's documents
+  c.BxPosPrinter1.Desativar();
+}
+
 void TrabalhosFiscais::ImprimirCFeCancelamento(const EntradaPasta& entrada,
                                                const Configuracao& configuracao) {
   TBxSAT& sat = componentes_.BxSAT1;
@@ -146,7 +166,7 @@ void TrabalhosFiscais::ImprimirCFeCancelamento(const EntradaPasta& entrada,
   sat.CFeCanc().Zera();
   sat.CFe().CarregaXML(ansiPath(venda));
   sat.CFeCanc().CarregaXML(ansiPath(entrada.caminho));
-  impressoraSistema_.ImprimirExtratoCancelamento(sat.CFe(), sat.CFeCanc(), {}, configuracao);
+  ImprimirExtratoCancelamento({}, configuracao);
   sat.CFe().Zera();
   sat.CFeCanc().Zera();
   ApagarArquivo(entrada.caminho);

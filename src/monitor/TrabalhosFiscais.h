@@ -42,11 +42,20 @@ class TrabalhosFiscais {
   void ImprimirNFCe(const EntradaPasta& entrada, const Configuracao& configuracao);
   void ImprimirNFCeCancelada(const EntradaPasta& entrada, const Configuracao& configuracao);
 
+  // Where a fiscal job prints, in words for the log.
+  std::string Rota(TipoTrabalho tipo, std::string_view nome,
+                   const Configuracao& configuracao) const;
+
   // The warnings of the last job, taken away.
   std::vector<std::string> TomarAvisos() { return std::exchange(avisos_, {}); }
 
  private:
   void ImprimirCFeNoRecibo(const Configuracao& configuracao);
+  // BxSAT1's sale and cancellation, loaded.
+  void ImprimirExtratoCancelamento(const GeometriaRelatorio& geometria,
+                                   const Configuracao& configuracao);
+  // Without page printers a cancellation goes to the CF-e receipt printer.
+  bool CancelamentoNoRecibo(const Configuracao& configuracao) const;
   void CarregarNFCe(TBxNFe& componente, const EntradaPasta& entrada);
   // BxNFe1 with the CSC of the job's name.
   void CarregarNFCePagina(const EntradaPasta& entrada);
@@ -59,8 +68,5 @@ class TrabalhosFiscais {
   ImpressoraSistema& impressoraSistema_;
   std::vector<std::string> avisos_;
 };
-
-// Where a fiscal job prints, in words for the log.
-std::string RotaFiscal(TipoTrabalho tipo, std::string_view nome, const Configuracao& configuracao);
 
 }  // namespace bobinix

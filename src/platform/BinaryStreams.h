@@ -9,4 +9,8 @@ namespace bobinix::platform {
 // written (and comes out before every LF read); POSIX has no such mode.
 void useBinaryStandardStreams();
 
+// Messages are UTF-8. A Windows console shows them so only when told (it
+// reads the OEM code page otherwise); POSIX terminals need nothing.
+void useUtf8Console();
+
 }  // namespace bobinix::platform

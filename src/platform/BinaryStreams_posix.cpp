@@ -4,4 +4,6 @@ namespace bobinix::platform {
 
 void useBinaryStandardStreams() {}
 
+void useUtf8Console() {}
+
 }  // namespace bobinix::platform

@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 
@@ -11,6 +13,10 @@ void useBinaryStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+}
+
+void useUtf8Console() {
+  SetConsoleOutputCP(CP_UTF8);
 }
 
 }  // namespace bobinix::platform

@@ -12,8 +12,22 @@ HANDLE stopEvent() {
   return event;
 }
 
-BOOL WINAPI recordStop(DWORD) {
+// Set when the service is done, so a closing console can wait for it.
+HANDLE stoppedEvent() {
+  static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  return event;
+}
+
+// The few seconds Windows grants a handler of a closing console.
+constexpr DWORD kEsperaAoFechar = 4500;
+
+BOOL WINAPI recordStop(DWORD kind) {
   SetEvent(stopEvent());
+  // After a close, logoff or shutdown Windows ends the process as soon as
+  // this returns: the job under way finishes first.
+  if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) {
+    WaitForSingleObject(stoppedEvent(), kEsperaAoFechar);
+  }
   return TRUE;
 }
 
@@ -21,10 +35,12 @@ BOOL WINAPI recordStop(DWORD) {
 
 ServiceSignals::ServiceSignals() {
   stopEvent();
+  stoppedEvent();
   SetConsoleCtrlHandler(recordStop, TRUE);
 }
 
 ServiceSignals::~ServiceSignals() {
+  SetEvent(stoppedEvent());
   SetConsoleCtrlHandler(recordStop, FALSE);
 }
 

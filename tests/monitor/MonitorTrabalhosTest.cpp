@@ -353,5 +353,32 @@ TEST_F(MonitorTrabalhosTest, UnavailablePagePrinterFailsBeforeTouchingAnyFile) {
   EXPECT_NE(ambiente.trabalhos[0].erro.find(ansi("ainda não disponível")), std::string::npos);
 }
 
+// A program without page printers prints a cancellation on the CF-e receipt
+// printer, and says so; with none, the file stays.
+TEST_F(MonitorTrabalhosTest, WithoutPagePrintersACancellationGoesToTheReceiptPrinter) {
+  AmbienteFalso ambiente;
+  ambiente.configuracao = ambiente_.configuracao;
+  ImpressoraSistemaIndisponivel indisponivel;
+  MonitorTrabalhos monitor(pasta_.path(), ambiente, indisponivel);
+  const std::string cancelamento = std::string(44, '3') + "canc-sat.xml";
+  copiar("sat/cfecanc-0.06-hom-da-venda-31itens.xml", cancelamento);
+  ambiente.TimerSAT().Disparar();
+  ASSERT_FALSE(ambiente.trabalhos.back().Falhou()) << ambiente.trabalhos.back().erro;
+  EXPECT_EQ(ambiente.trabalhos.back().rota,
+            "impressora de recibo " + ambiente.configuracao.edtSatESCPOS);
+  EXPECT_NE(saida("cfe.prn").find("CANCELAMENTO"), std::string::npos);
+  EXPECT_FALSE(existe(cancelamento));
+
+  ambiente.configuracao.CheckSatESCPOS = false;
+  copiar("sat/cfecanc-0.06-hom-da-venda-31itens.xml", cancelamento);
+  // A file under a name just seen waits one pass.
+  ambiente.TimerSAT().Disparar();
+  ambiente.TimerSAT().Disparar();
+  ASSERT_EQ(ambiente.trabalhos.size(), 2u);
+  EXPECT_EQ(ambiente.trabalhos.back().rota, "impressora do sistema");
+  EXPECT_NE(ambiente.trabalhos.back().erro.find(ansi("ainda não disponível")), std::string::npos);
+  EXPECT_TRUE(existe(cancelamento));
+}
+
 }  // namespace
 }  // namespace bobinix
