@@ -1,5 +1,7 @@
 // Reading 200 fields out of a 1 MB document: the reader's cost must follow
-// the groups it works on, not the size of the whole document.
+// the groups it works on, not the size of the whole document. Decoding a
+// 2 MB field made of one piece repeated (references without ";", entities,
+// "<" that starts nothing) must take one pass, never one per piece.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,6 +46,16 @@ void BM_TwoHundredFieldsOfAMegabyte(benchmark::State& state) {
   state.SetLabel(std::to_string(leitor.Arquivo().size()) + " bytes");
 }
 BENCHMARK(BM_TwoHundredFieldsOfAMegabyte)->Unit(benchmark::kMillisecond);
+
+void BM_DecodificaCampoDeDoisMegabytes(benchmark::State& state) {
+  static const char* const kPedacos[] = {"&#1 ", "&amp;", "&x", "a<b "};
+  const std::string pedaco = kPedacos[state.range(0)];
+  std::string campo;
+  while (campo.size() < 2 * 1024 * 1024) campo += pedaco;
+  for (auto _ : state) benchmark::DoNotOptimize(TLeitor::DecodificaEntidades(campo));
+  state.SetLabel(pedaco);
+}
+BENCHMARK(BM_DecodificaCampoDeDoisMegabytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bobinix

@@ -36,12 +36,17 @@ char characterOf(char32_t codePoint) {
   return static_cast<char>(unicodeToAnsi(codePoint).value_or(kReplacementChar));
 }
 
+// The digits of a reference the program reads: the largest code point has
+// seven, and a few leading zeros may come before them.
+constexpr size_t kDigitosReferencia = 12;
+
 // A character reference at `pos` ("&#233;", "&#xE9;"), appended to `out`;
 // where the text goes on after it, or npos when it is none.
 size_t appendReference(std::string& out, std::string_view texto, size_t pos) {
   const bool hex = texto.compare(pos, 3, "&#x") == 0;
   const size_t digits = pos + (hex ? 3 : 2);
-  const size_t semicolon = texto.find(';', digits);
+  // Looked for nearby only: a text of many "&#" without ";" is read in one pass.
+  const size_t semicolon = texto.substr(0, digits + kDigitosReferencia + 1).find(';', digits);
   if (semicolon == npos) return npos;
   const auto codePoint = codePointOf(texto.substr(digits, semicolon - digits), hex ? 16 : 10);
   if (!codePoint) return npos;
@@ -81,21 +86,34 @@ size_t appendEntity(std::string& out, std::string_view texto, size_t pos) {
   return npos;
 }
 
-// Where the next "&" or "<" is: two searches of one byte each are faster
-// than one for either.
-size_t nextSpecial(std::string_view texto, size_t from) {
-  return std::min(texto.find('&', from), texto.find('<', from));
-}
+// Where the next "&" and the next "<" are: two searches of one byte each are
+// faster than one for either, and each is searched again only once passed.
+class ProximosEspeciais {
+ public:
+  explicit ProximosEspeciais(std::string_view texto)
+      : texto_(texto), ecomercial_(texto.find('&')), menor_(texto.find('<')) {}
+  size_t From(size_t pos) {
+    if (ecomercial_ < pos) ecomercial_ = texto_.find('&', pos);
+    if (menor_ < pos) menor_ = texto_.find('<', pos);
+    return std::min({ecomercial_, menor_, texto_.size()});
+  }
+
+ private:
+  std::string_view texto_;
+  size_t ecomercial_;
+  size_t menor_;
+};
 
 }  // namespace
 
 std::string TLeitor::DecodificaEntidades(std::string_view texto) {
-  if (nextSpecial(texto, 0) == npos) return trim(texto);
+  ProximosEspeciais proximos(texto);
+  if (proximos.From(0) == texto.size()) return trim(texto);
   // One pass: what an entity produces is final, so "&amp;lt;" reads "&lt;".
   std::string out;
   out.reserve(texto.size());
   for (size_t pos = 0; pos < texto.size();) {
-    const size_t next = std::min(nextSpecial(texto, pos), texto.size());
+    const size_t next = proximos.From(pos);
     out.append(texto, pos, next - pos);
     pos = next;
     if (pos == texto.size()) break;
