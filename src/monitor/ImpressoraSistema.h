@@ -77,7 +77,7 @@ class ImpressoraSistema {
 
 // A program without the report layer (the Windows cross build): every route
 // fails with a message that says so, before any file is touched.
-class ImpressoraSistemaIndisponivel final : public ImpressoraSistema {
+class ImpressoraSistemaIndisponivel : public ImpressoraSistema {
  public:
   bool ImprimePaginas() const override { return false; }
   void ImprimirExtratoCFe(TBxSAT&, TipoExtratoCFe, const GeometriaRelatorio&,

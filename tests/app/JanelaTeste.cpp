@@ -12,42 +12,6 @@
 #include "report/QtApplication.h"
 
 namespace bobinix::test {
-namespace {
-
-[[noreturn]] void naoUsada() {
-  throw std::logic_error("rota de impressora do sistema fora do teste");
-}
-
-}  // namespace
-
-void ImpressoraSistemaRegistrada::ImprimirExtratoCFe(TBxSAT&, TipoExtratoCFe,
-                                                     const GeometriaRelatorio&,
-                                                     const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirExtratoCancelamento(TCFe&, TCFeCanc&,
-                                                              const GeometriaRelatorio&,
-                                                              const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirDANFe(TBxNFe&, const PedidoDANFe&, const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirDANFeCancelada(TBxNFe&, const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirTEFImpressora(const std::filesystem::path&,
-                                                        const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirTEFCodigoBarras(const std::filesystem::path&,
-                                                          const Configuracao&) {
-  naoUsada();
-}
-void ImpressoraSistemaRegistrada::ImprimirRelatorioFidelidade(const std::filesystem::path&,
-                                                              const Configuracao&) {
-  naoUsada();
-}
 
 bool ProcessarAte(const std::function<bool()>& condicao, std::chrono::milliseconds limite) {
   const auto fim = std::chrono::steady_clock::now() + limite;

@@ -21,22 +21,13 @@
 namespace bobinix::test {
 
 // The page-printer routes refused, the settings they were given recorded.
-class ImpressoraSistemaRegistrada final : public ImpressoraSistema {
+class ImpressoraSistemaRegistrada final : public ImpressoraSistemaIndisponivel {
  public:
   explicit ImpressoraSistemaRegistrada(std::vector<Configuracao>& aplicadas)
       : aplicadas_(aplicadas) {}
   void AplicarConfiguracao(const Configuracao& configuracao) override {
     aplicadas_.push_back(configuracao);
   }
-  void ImprimirExtratoCFe(TBxSAT&, TipoExtratoCFe, const GeometriaRelatorio&,
-                          const Configuracao&) override;
-  void ImprimirExtratoCancelamento(TCFe&, TCFeCanc&, const GeometriaRelatorio&,
-                                   const Configuracao&) override;
-  void ImprimirDANFe(TBxNFe&, const PedidoDANFe&, const Configuracao&) override;
-  void ImprimirDANFeCancelada(TBxNFe&, const Configuracao&) override;
-  void ImprimirTEFImpressora(const std::filesystem::path&, const Configuracao&) override;
-  void ImprimirTEFCodigoBarras(const std::filesystem::path&, const Configuracao&) override;
-  void ImprimirRelatorioFidelidade(const std::filesystem::path&, const Configuracao&) override;
 
  private:
   std::vector<Configuracao>& aplicadas_;
