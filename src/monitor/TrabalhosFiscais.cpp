@@ -128,17 +128,25 @@ void TrabalhosFiscais::ImprimirCFeNoRecibo(const Configuracao& configuracao) {
   const bool completo = configuracao.cbImpressao == 0;
   // The full extrato skips the logo stored in the printer; the summary
   // prints it, and the settings' logo too.
-  PreparaReciboCFe(c.BxSAT1, c.BxSATExtratoESCPOS1, c.BxPosPrinter1,
-                   {configuracao.edtSatESCPOS, configuracao.cbMarcaSat, completo});
-  if (completo) {
-    c.BxSAT1.ImprimeExtratoVenda();
-  } else {
+  NoReciboCFe(configuracao, completo, [&] {
+    if (completo) {
+      c.BxSAT1.ImprimeExtratoVenda();
+      return;
+    }
     if (!trimView(configuracao.edtImagem).empty()) {
       c.BxSATExtratoESCPOS1.PictureLogo =
           loadPictureFile(ansiPath(pasta_.ArquivoConfigurado(configuracao.edtImagem)));
     }
     c.BxSAT1.ImprimeExtratoResumo();
-  }
+  });
+}
+
+void TrabalhosFiscais::NoReciboCFe(const Configuracao& configuracao, bool ignorarLogo,
+                                   const std::function<void()>& imprime) {
+  ComponentesMonitor& c = componentes_;
+  PreparaReciboCFe(c.BxSAT1, c.BxSATExtratoESCPOS1, c.BxPosPrinter1,
+                   {configuracao.edtSatESCPOS, configuracao.cbMarcaSat, ignorarLogo});
+  imprime();
   // The port is released between jobs: the printer may have other clients.
   c.BxPosPrinter1.Desativar();
 }
@@ -151,11 +159,10 @@ void TrabalhosFiscais::ImprimirExtratoCancelamento(const GeometriaRelatorio& geo
                                                    configuracao);
     return;
   }
-  // As the full extrato, without the logo stored in the printer.
-  PreparaReciboCFe(c.BxSAT1, c.BxSATExtratoESCPOS1, c.BxPosPrinter1,
-                   {configuracao.edtSatESCPOS, configuracao.cbMarcaSat, true});
-  c.BxSATExtratoESCPOS1.ImprimeExtratoCanc(nullptr, nullptr);  // BxSAT1's documents
-  c.BxPosPrinter1.Desativar();
+  // As the full extrato, without the logo stored in the printer; BxSAT1's
+  // documents.
+  NoReciboCFe(configuracao, true,
+              [&] { c.BxSATExtratoESCPOS1.ImprimeExtratoCanc(nullptr, nullptr); });
 }
 
 void TrabalhosFiscais::ImprimirCFeCancelamento(const EntradaPasta& entrada,

@@ -4,6 +4,7 @@
 // NFC-e, loaded into the window's components and printed on the receipt
 // printer or handed to the page-printer route, then deleted.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,9 @@ class TrabalhosFiscais {
 
  private:
   void ImprimirCFeNoRecibo(const Configuracao& configuracao);
+  // `imprime` on the CF-e receipt printer, set up from the settings.
+  void NoReciboCFe(const Configuracao& configuracao, bool ignorarLogo,
+                   const std::function<void()>& imprime);
   // BxSAT1's sale and cancellation, loaded.
   void ImprimirExtratoCancelamento(const GeometriaRelatorio& geometria,
                                    const Configuracao& configuracao);
