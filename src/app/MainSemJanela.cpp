@@ -9,22 +9,17 @@
 #include <exception>
 
 #include "app/OpcoesPrograma.h"
+#include "app/PastaMonitor.h"
 #include "app/ServicoSemTela.h"
 #include "base/Ansi.h"
-#include "platform/Autostart.h"
 #include "platform/BinaryStreams.h"
-#include "platform/Executable.h"
-#include "platform/Files.h"
 
 namespace {
 
-// Made once for this program and its folder; a failure is said and tried
-// again at the next start.
+// A failure is said and tried again at the next start.
 void criarAtalhoInicializacao(const std::filesystem::path& pasta) {
   try {
-    bobinix::platform::createStartupEntry("Bobinix",
-                                          bobinix::nativePath(bobinix::platform::executablePath()),
-                                          {"--pasta", pasta.string()});
+    bobinix::app::CriarAtalhoInicializacao(pasta);
   } catch (const std::exception& erro) {
     std::fputs((bobinix::ansiToUtf8(erro.what()) + "\n").c_str(), stderr);
   }

@@ -5,6 +5,8 @@
 
 #include "base/Ansi.h"
 #include "base/Errors.h"
+#include "platform/Autostart.h"
+#include "platform/Executable.h"
 #include "platform/Files.h"
 
 namespace bobinix::app {
@@ -32,6 +34,11 @@ std::string NomeDaTrava([[maybe_unused]] const std::filesystem::path& pasta) {
   std::snprintf(nome, sizeof nome, "bobinix-%016llx.lock", static_cast<unsigned long long>(hash));
   return nome;
 #endif
+}
+
+void CriarAtalhoInicializacao(const std::filesystem::path& pasta) {
+  platform::createStartupEntry("Bobinix", nativePath(platform::executablePath()),
+                               {"--pasta", pasta.string()});
 }
 
 std::string MensagemJaEmExecucao() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The drop folder as both hosts of the monitor take it, and the lock that
-// keeps one monitor per folder: the window and the headless service of one
+// The drop folder as both hosts of the monitor take it, their start-up
+// entry, and the lock that keeps one monitor per folder: the window and the headless service of one
 // folder exclude each other, monitors of different folders run side by side.
 
 #include <filesystem>
@@ -16,6 +16,11 @@ std::filesystem::path PastaDoMonitor(const std::filesystem::path& pedida);
 // The name of the folder's single-instance lock; on Windows the named mutex
 // "Bobinix" whatever the folder.
 std::string NomeDaTrava(const std::filesystem::path& pasta);
+
+// The session's start-up entry "Bobinix" for this program on the folder:
+// made once, left as it is when it exists. An Exception when it cannot be
+// written.
+void CriarAtalhoInicializacao(const std::filesystem::path& pasta);
 
 // "O programa Bobinix já está em execução"
 std::string MensagemJaEmExecucao();

@@ -7,10 +7,9 @@
 #include <cstdio>
 
 #include "app/ControlesConfiguracao.h"
+#include "app/PastaMonitor.h"
 #include "base/Ansi.h"
 #include "monitor/InfoSistema.h"
-#include "platform/Autostart.h"
-#include "platform/Executable.h"
 #include "platform/Files.h"
 #include "platform/LocalTime.h"
 #include "report/QtText.h"
@@ -115,8 +114,7 @@ void TfrmMonitorSAT::FormCreate() {
 // tried again at the next start.
 void TfrmMonitorSAT::CriarAtalhoInicializacao() {
   try {
-    platform::createStartupEntry("Bobinix", nativePath(platform::executablePath()),
-                                 {"--pasta", opcoes_.pasta.string()});
+    app::CriarAtalhoInicializacao(opcoes_.pasta);
   } catch (const std::exception& erro) {
     MostrarMensagem(dialogos_, erro.what());
   }
